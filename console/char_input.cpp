@@ -1,0 +1,71 @@
+#include "console/char_input.hpp"
+
+#include "platform/platform.hpp"
+
+namespace pelmo14 {
+
+Input_File Standard_In{nullptr, false};
+Input_File* Current_In = nullptr;
+
+namespace {
+
+constexpr const char* Getc_Tag = PELMO14_TAG;
+constexpr const char* Ungetc_Tag = PELMO14_TAG;
+
+} // namespace
+
+void Initialize_Standard_Input()
+{
+    Standard_In = Input_File{stdin, platform::Is_Regular_File(stdin)};
+    Current_In = &Standard_In;
+}
+
+int Getc(Input_File& File)
+{
+    return Read_Char(File, Getc_Tag);
+}
+
+void Ungetc(int C, Input_File& File)
+{
+    Push_Back(File, C, Ungetc_Tag);
+}
+
+void Get(Input_File& File, unsigned char& Item)
+{
+    for (;;) {
+        const int C = Read_Char(File, Getc_Tag);
+        if (C == End_Of_Input) {
+            throw End_Error(PELMO14_TAG);
+        }
+        if (C != Line_Mark && !(C == Page_Mark && File.From_Regular_File)) {
+            Item = static_cast<unsigned char>(C);
+            return;
+        }
+    }
+}
+
+void Skip_Line(Input_File& File, int Count)
+{
+    if (Count < 1) {
+        throw Constraint_Error(PELMO14_TAG, " explicit raise");
+    }
+    for (int Line = 0; Line < Count; ++Line) {
+        int C = Read_Char(File, Getc_Tag);
+        if (C == End_Of_Input) {
+            throw End_Error(PELMO14_TAG);
+        }
+        while (C != Line_Mark && C != End_Of_Input) {
+            C = Read_Char(File, Getc_Tag);
+        }
+        // From a console or a pipe the next line may not exist yet: only a
+        // regular file is looked into for a page mark.
+        if (File.From_Regular_File) {
+            C = Read_Char(File, Getc_Tag);
+            if (C != Page_Mark) {
+                Push_Back(File, C, Ungetc_Tag);
+            }
+        }
+    }
+}
+
+} // namespace pelmo14

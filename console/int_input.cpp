@@ -1,0 +1,242 @@
+// The conversion phase of the integer read and the read itself. The
+// conversion works in 32-bit unsigned arithmetic and tests every step before
+// making it; a failed conversion raises Constraint_Error, which Get turns
+// into Data_Error at its boundary.
+#include "console/int_input.hpp"
+
+#include <limits>
+#include <type_traits>
+
+#include "console/literal_chars.hpp"
+
+namespace pelmo14 {
+
+namespace {
+
+using Unsigned = std::uint32_t;
+
+// Beyond this the exponent could leave the signed range at its next digit.
+constexpr int Exponent_Ceiling = 214748363;
+
+struct Scan_State {
+    const Literal_Buffer& Buffer;
+    int Scan_Index;
+
+    bool At_End() const { return Scan_Index > Buffer.Fill_Index; }
+    int Current() const { return static_cast<unsigned char>(Buffer.Slot[Scan_Index]); }
+};
+
+[[noreturn]] void Fail()
+{
+    throw Constraint_Error(PELMO14_TAG);
+}
+
+// Value * Base + Digit, failing where the result would pass 4294967295.
+Unsigned Step(Unsigned Value, Unsigned Base, Unsigned Digit)
+{
+    Unsigned Result;
+    if (__builtin_mul_overflow(Value, Base, &Result) ||
+        __builtin_add_overflow(Result, Digit, &Result)) {
+        Fail();
+    }
+    return Result;
+}
+
+// Passes an underscore at Scan_Index when the next slot holds a digit of the
+// form; leaves Scan_Index on that digit.
+void Scan_Underscore(Scan_State& S, bool Extended)
+{
+    ++S.Scan_Index;
+    if (S.At_End() || !(Extended ? Is_Extended_Digit(S.Current()) : Is_Digit(S.Current()))) {
+        Fail();
+    }
+}
+
+// True after a minus.
+bool Scan_Sign(Scan_State& S)
+{
+    if (S.At_End()) {
+        Fail();
+    }
+    bool Minus = false;
+    if (S.Current() == '-' || S.Current() == '+') {
+        Minus = S.Current() == '-';
+        ++S.Scan_Index;
+        if (S.At_End()) {
+            Fail();
+        }
+    }
+    return Minus;
+}
+
+// A decimal numeral starting on a digit.
+Unsigned Scan_Decimal(Scan_State& S)
+{
+    Unsigned Value = 0;
+    while (!S.At_End()) {
+        if (Is_Digit(S.Current())) {
+            Value = Step(Value, 10, static_cast<Unsigned>(S.Current() - '0'));
+            ++S.Scan_Index;
+        } else if (S.Current() == '_') {
+            Scan_Underscore(S, false);
+        } else {
+            break;
+        }
+    }
+    return Value;
+}
+
+// The based numeral after a delimiter at Scan_Index, in Base. False, with
+// Scan_Index back on the delimiter, when no extended digit follows it.
+bool Scan_Based(Scan_State& S, Unsigned Base, Unsigned& Value)
+{
+    const int Delimiter_Index = S.Scan_Index;
+    const int Delimiter = S.Current();
+    ++S.Scan_Index;
+    Value = 0;
+    for (;;) {
+        const int Digit = Extended_Value(S.Current());
+        if (Digit == 16) {
+            S.Scan_Index = Delimiter_Index;
+            return false;
+        }
+        if (static_cast<Unsigned>(Digit) >= Base) {
+            Fail();
+        }
+        Value = Step(Value, Base, static_cast<Unsigned>(Digit));
+        ++S.Scan_Index;
+        if (S.At_End()) {
+            Fail(); // the based part is not closed
+        }
+        if (S.Current() == Delimiter) {
+            ++S.Scan_Index;
+            return true;
+        }
+        if (S.Current() == '_') {
+            Scan_Underscore(S, true);
+        }
+    }
+}
+
+// The exponent, 0 when there is none; then Scan_Index has not moved. An
+// integer has no negative exponent.
+int Scan_Exponent(Scan_State& S)
+{
+    if (S.Scan_Index >= S.Buffer.Fill_Index || !Is_Exponent_Mark(S.Current())) {
+        return 0;
+    }
+    Scan_State Look{S.Buffer, S.Scan_Index + 1};
+    if (Look.Current() == '+') {
+        ++Look.Scan_Index;
+        if (Look.At_End()) {
+            return 0;
+        }
+    } else if (Look.Current() == '-') {
+        return 0;
+    }
+    if (!Is_Digit(Look.Current())) {
+        return 0;
+    }
+    int Exponent = 0;
+    while (!Look.At_End()) {
+        if (Is_Digit(Look.Current())) {
+            if (Exponent <= Exponent_Ceiling) {
+                Exponent = 10 * Exponent + (Look.Current() - '0');
+            }
+            ++Look.Scan_Index;
+        } else if (Look.Current() == '_') {
+            Scan_Underscore(Look, false);
+        } else {
+            break;
+        }
+    }
+    S.Scan_Index = Look.Scan_Index;
+    return Exponent;
+}
+
+Unsigned Scan_Raw_Unsigned(Scan_State& S)
+{
+    Unsigned Value = Scan_Decimal(S);
+    Unsigned Base = 10;
+    if (!S.At_End() && Is_Base_Delimiter(S.Current()) &&
+        S.Scan_Index < S.Buffer.Fill_Index) {
+        if (Value < 2 || Value > 16) {
+            Fail();
+        }
+        Unsigned Based_Value;
+        if (Scan_Based(S, Value, Based_Value)) {
+            Base = Value;
+            Value = Based_Value;
+        }
+    }
+    const int Exponent = Scan_Exponent(S);
+    if (Value != 0) {
+        for (int K = 0; K < Exponent; ++K) {
+            if (Value > std::numeric_limits<Unsigned>::max() / Base) {
+                Fail();
+            }
+            Value *= Base;
+        }
+    }
+    return Value;
+}
+
+template <typename Num> Num Scan_Integer(Scan_State& S)
+{
+    using Num_Unsigned = std::make_unsigned_t<Num>;
+    constexpr auto Largest = static_cast<Num_Unsigned>(std::numeric_limits<Num>::max());
+    // Over 255 characters the buffer no longer holds the literal read.
+    if (S.Buffer.Over_Long) {
+        Fail();
+    }
+    const bool Minus = Scan_Sign(S);
+    if (!Is_Digit(S.Current())) {
+        Fail();
+    }
+    const Num_Unsigned Value = Scan_Raw_Unsigned(S);
+    if (Value <= Largest) {
+        return Minus ? static_cast<Num>(-static_cast<Num>(Value)) : static_cast<Num>(Value);
+    }
+    if (Minus && Value == Largest + 1) {
+        return std::numeric_limits<Num>::min();
+    }
+    Fail();
+}
+
+void Check_End_Of_Field(const Scan_State& S)
+{
+    if (!S.At_End()) {
+        throw Data_Error(PELMO14_TAG);
+    }
+}
+
+// The whole read for one integer type; Made_At names where it is made for
+// that type.
+template <typename Num> Num Get_Int(Input_File& File, const char* Made_At)
+{
+    Literal_Buffer Buffer;
+    Load_Integer(File, Buffer);
+    Scan_State S{Buffer, 1};
+    Num Item;
+    try {
+        Item = Scan_Integer<Num>(S);
+    } catch (const Constraint_Error&) {
+        throw Data_Error(PELMO14_TAG, " instantiated at ", Made_At);
+    }
+    Check_End_Of_Field(S);
+    return Item;
+}
+
+} // namespace
+
+void Get(Input_File& File, std::int32_t& Item)
+{
+    Item = Get_Int<std::int32_t>(File, PELMO14_TAG);
+}
+
+void Get(std::int32_t& Item)
+{
+    Get(*Current_In, Item);
+}
+
+} // namespace pelmo14

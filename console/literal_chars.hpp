@@ -1,0 +1,43 @@
+// Character classes of integer literals. Each test takes a Getc result, so
+// the end of input (-1) is simply a member of no class.
+#pragma once
+
+namespace pelmo14 {
+
+inline bool Is_Digit(int C)
+{
+    return static_cast<unsigned>(C - '0') < 10;
+}
+
+// The value of an extended digit (0-9, A-F, a-f); 16 for anything else, so
+// that "value < base" is the whole digit test.
+inline int Extended_Value(int C)
+{
+    if (Is_Digit(C)) {
+        return C - '0';
+    }
+    const unsigned Letter = static_cast<unsigned>((C | 0x20) - 'a');
+    return Letter < 6 && C >= 'A' ? static_cast<int>(Letter) + 10 : 16;
+}
+
+inline bool Is_Extended_Digit(int C)
+{
+    return Extended_Value(C) < 16;
+}
+
+inline bool Is_Blank(int C)
+{
+    return C == ' ' || C == '\t';
+}
+
+inline bool Is_Base_Delimiter(int C)
+{
+    return C == '#' || C == ':';
+}
+
+inline bool Is_Exponent_Mark(int C)
+{
+    return C == 'E' || C == 'e';
+}
+
+} // namespace pelmo14

@@ -1,0 +1,22 @@
+// The few calls whose names or headers differ between Linux and Windows.
+// Everything else in the program uses the C stream library directly.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+namespace pelmo14::platform {
+
+// True when the stream is bound to a regular (disk) file; false for a
+// console, a pipe, a character device, or when the query fails.
+bool Is_Regular_File(std::FILE* Stream) noexcept;
+
+// The usable size of a block that malloc returned: at least the size asked.
+std::size_t Usable_Size(void* Block) noexcept;
+
+// Process-wide settings made once before any output: a write to a pipe whose
+// reader has gone must come back as a refused write, not end the process by
+// a signal.
+void Prepare_Process() noexcept;
+
+} // namespace pelmo14::platform

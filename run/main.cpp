@@ -1,0 +1,6 @@
+#include "run/run_frame.hpp"
+
+int main()
+{
+    return pelmo14::Run_Program();
+}

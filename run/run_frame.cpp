@@ -1,0 +1,70 @@
+#include "run/run_frame.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "console/char_input.hpp"
+#include "console/output.hpp"
+#include "platform/platform.hpp"
+#include "program/pelmo14.hpp"
+
+namespace pelmo14 {
+
+int Exit_Status = 0;
+bool Runtime_Finalized = false;
+
+void To_Stderr(const char* Text) noexcept
+{
+    for (; *Text != '\0'; ++Text) {
+        if (*Text != '\r') {
+            (void)std::fputc(static_cast<unsigned char>(*Text), stderr);
+        }
+    }
+}
+
+void Shut_Down()
+{
+    if (Runtime_Finalized) {
+        return;
+    }
+    Runtime_Finalized = true;
+    try {
+        Close_Standard_Files();
+    } catch (const Failure& Closing) {
+        throw Program_Error(Closing.Msg);
+    }
+}
+
+void Last_Chance_Handler(const Failure& Occurrence) noexcept
+{
+    try {
+        Shut_Down();
+    } catch (const Failure& Closing) {
+        // Only the failure of the closing itself is reported then.
+        Last_Chance_Handler(Closing);
+    }
+    To_Stderr("\nraised ");
+    To_Stderr(Full_Name(Occurrence.Kind));
+    if (Occurrence.Msg[0] != '\0') {
+        To_Stderr(" : ");
+        To_Stderr(Occurrence.Msg);
+    }
+    To_Stderr("\n");
+    std::exit(1);
+}
+
+int Run_Program()
+{
+    platform::Prepare_Process();
+    try {
+        Initialize_Standard_Files();
+        Initialize_Standard_Input();
+        pelmo14();
+        Shut_Down();
+    } catch (const Failure& Occurrence) {
+        Last_Chance_Handler(Occurrence);
+    }
+    return Exit_Status;
+}
+
+} // namespace pelmo14

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+
+#include "console/failures.hpp"
+#include "run/heap.hpp"
+
+namespace pelmo14 {
+namespace {
+
+TEST(Heap, BudgetFromTheLimitVariable)
+{
+    struct Row {
+        const char* Value;
+        std::uint32_t Budget;
+    };
+    const Row Rows[] = {
+        {nullptr, 4294967295u},
+        {"0", 4096},
+        {"", 4096},
+        {"abc", 4096},
+        {"-1", 3072},
+        {"64abc", 69632},
+        {" \t\n+64", 69632},
+        {"- 64", 4096},
+        {"4194299", 4294966272u}, // the largest that counts in 32 bits
+        // Beyond 32 bits a limit means no limit instead of wrapping round.
+        {"4194300", 4294967295u},
+        {"4194304", 4294967295u},
+        {"99999999999", 4294967295u},
+        // Negative limits keep the modulo rule, saturated at the int bound.
+        {"-4", 0},
+        {"-2147483648", 4096},
+        {"-99999999999", 4096},
+    };
+    for (const Row& R : Rows) {
+        EXPECT_EQ(Budget_From(R.Value), R.Budget) << (R.Value ? R.Value : "unset");
+    }
+}
+
+class Heap_Budget : public ::testing::Test {
+  protected:
+    void TearDown() override
+    {
+        unsetenv("PELMO14_MEMORY_LIMIT");
+        Available_Memory = 0;
+    }
+
+    static std::string Refusal(std::size_t Size)
+    {
+        try {
+            std::free(Allocate(Size));
+        } catch (const Storage_Error& E) {
+            return E.Msg;
+        }
+        return "";
+    }
+};
+
+TEST_F(Heap_Budget, VariableIsReadWhileTheBudgetIsUnset)
+{
+    setenv("PELMO14_MEMORY_LIMIT", "0", 1);
+    EXPECT_EQ(Refusal(16), "heap memory limit exceeded");
+    EXPECT_EQ(Available_Memory, 4096u); // set, and nothing subtracted
+    setenv("PELMO14_MEMORY_LIMIT", "64", 1);
+    EXPECT_EQ(Refusal(16), "heap memory limit exceeded"); // read once only
+}
+
+TEST_F(Heap_Budget, EveryBlockIsCountedAtItsUsableSize)
+{
+    setenv("PELMO14_MEMORY_LIMIT", "64", 1);
+    void* Block = Allocate(16);
+    EXPECT_EQ(Available_Memory, 69632u - malloc_usable_size(Block));
+    std::free(Block);
+}
+
+TEST_F(Heap_Budget, RefusedWhenTheRequestWouldLeaveTheReserveOrLess)
+{
+    Available_Memory = 4096 + 16;
+    EXPECT_EQ(Refusal(16), "heap memory limit exceeded");
+    Available_Memory = 4096 + 17;
+    EXPECT_EQ(Refusal(16), "");
+}
+
+TEST_F(Heap_Budget, RefusedByThePlatform)
+{
+    Available_Memory = 4294967295u;
+    // More than any allocator gives, yet small enough for the budget check
+    // in 32-bit arithmetic.
+    EXPECT_EQ(Refusal(std::size_t{1} << 62), "heap exhausted");
+    EXPECT_EQ(Available_Memory, 4294967295u);
+}
+
+} // namespace
+} // namespace pelmo14

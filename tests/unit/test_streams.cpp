@@ -1,0 +1,84 @@
+#include "test_streams.hpp"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace pelmo14::test {
+
+std::string Write_Log::All() const
+{
+    std::string Result;
+    for (const auto& W : Writes) {
+        Result += W;
+    }
+    return Result;
+}
+
+namespace {
+
+ssize_t Record(void* Cookie, const char* Bytes, std::size_t Size)
+{
+    auto& Log = *static_cast<Write_Log*>(Cookie);
+    if (Log.Written + Size > Log.Refuse_From) {
+        return 0; // a short write; the stream library marks the error
+    }
+    Log.Writes.emplace_back(Bytes, Size);
+    Log.Written += Size;
+    return static_cast<ssize_t>(Size);
+}
+
+} // namespace
+
+std::FILE* Open_Recording_Stream(Write_Log& Log)
+{
+    cookie_io_functions_t Functions{nullptr, Record, nullptr, nullptr};
+    std::FILE* Stream = fopencookie(&Log, "w", Functions);
+    std::setvbuf(Stream, nullptr, _IONBF, 0);
+    return Stream;
+}
+
+const char* Mode_Name(Input_Mode Mode)
+{
+    return Mode == Input_Mode::Regular_File ? "RegularFile" : "Pipe";
+}
+
+std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
+{
+    if (Mode == Input_Mode::Regular_File) {
+        std::FILE* Stream = std::tmpfile();
+        std::fwrite(Bytes.data(), 1, Bytes.size(), Stream);
+        std::rewind(Stream);
+        return Stream;
+    }
+    int Ends[2];
+    if (pipe(Ends) != 0) {
+        throw std::runtime_error("pipe");
+    }
+    // A writer thread, so that inputs beyond the pipe's capacity fit too.
+    std::thread Writer([Fd = Ends[1], Bytes] {
+        std::size_t Done = 0;
+        while (Done < Bytes.size()) {
+            const ssize_t N = write(Fd, Bytes.data() + Done, Bytes.size() - Done);
+            if (N <= 0) {
+                break;
+            }
+            Done += static_cast<std::size_t>(N);
+        }
+        close(Fd);
+    });
+    Writer.detach();
+    return fdopen(Ends[0], "r");
+}
+
+std::string Rest_Of(std::FILE* Stream)
+{
+    std::string Rest;
+    for (int C; (C = std::fgetc(Stream)) != EOF;) {
+        Rest += static_cast<char>(C);
+    }
+    return Rest;
+}
+
+} // namespace pelmo14::test

@@ -1,0 +1,33 @@
+// Streams for tests: an output stream that records every write it receives
+// and can refuse from a chosen byte on, and input streams over given bytes
+// as a regular file or as a pipe.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace pelmo14::test {
+
+struct Write_Log {
+    std::vector<std::string> Writes; // one entry per write that reached the stream
+    std::size_t Refuse_From = static_cast<std::size_t>(-1); // byte offset
+    std::size_t Written = 0;
+
+    std::string All() const;
+};
+
+// An unbuffered stream whose writes land in Log.
+std::FILE* Open_Recording_Stream(Write_Log& Log);
+
+enum class Input_Mode { Regular_File, Pipe };
+const char* Mode_Name(Input_Mode Mode);
+
+// A stream that reads Bytes, from a temporary regular file or from a pipe
+// whose writer has already written everything and closed.
+std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode);
+
+// All that is left to read on Stream.
+std::string Rest_Of(std::FILE* Stream);
+
+} // namespace pelmo14::test
