@@ -1,0 +1,182 @@
+// Whole runs of the program over input from a file and from a pipe, by the
+// released build and by the dynamically linked one.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "expected.hpp"
+#include "run_program.hpp"
+
+namespace pelmo14::e2e {
+namespace {
+
+struct Setup {
+    const char* Binary;
+    Input_From In;
+};
+
+class Dialogue : public ::testing::TestWithParam<Setup> {
+  protected:
+    Run_Result Run_With(const std::string& Input)
+    {
+        Run_Options Options;
+        Options.Input = Input;
+        Options.In = GetParam().In;
+        return Run_Program(GetParam().Binary, Options);
+    }
+    bool From_File() const { return GetParam().In == Input_From::File; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Builds, Dialogue,
+                         ::testing::Values(Setup{PELMO14_BINARY, Input_From::File},
+                                           Setup{PELMO14_BINARY, Input_From::Pipe},
+                                           Setup{PELMO14_DYNAMIC_BINARY, Input_From::File},
+                                           Setup{PELMO14_DYNAMIC_BINARY, Input_From::Pipe}),
+                         [](const auto& Info) {
+                             return std::string(Info.index < 2 ? "Released" : "Dynamic") +
+                                    (Info.param.In == Input_From::File ? "File" : "Pipe");
+                         });
+
+TEST_P(Dialogue, CompleteRunWithOneMalformedEntry)
+{
+    const Run_Result R = Run_With("5\nabc\n3\n9\n9\n-1\n12\n7\n");
+    EXPECT_EQ(R.Out, Complete_Run({5, 3, 9, 9, -1, 12, 7}, {false, true}));
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Status, 0);
+}
+
+TEST_P(Dialogue, CompleteRunByteForByte)
+{
+    // Written out in full once, so that the helpers above are checked too.
+    const Run_Result R = Run_With("5\n-3\n12\n");
+    const std::string Lines[] = {
+        "This program inputs integers from the user and sorts them in ascending order.\n",
+        "Enter an integer.\n",
+        "\n",
+        "The values in the list in ascending order:           5\n",
+        "Enter an integer.\n",
+        "\n",
+        "The values in the list in ascending order:          -3          5\n",
+        "Enter an integer.\n",
+        "\n",
+        "The values in the list in ascending order:          -3          5         12\n",
+        "Enter an integer.\n",
+    };
+    std::string Expected;
+    for (const auto& L : Lines) {
+        Expected += L;
+    }
+    EXPECT_EQ(R.Out, Expected);
+    EXPECT_EQ(R.Status, 1);
+}
+
+TEST_P(Dialogue, SevenValuesOnOneLineOrOnSeven)
+{
+    const Run_Result One_Line = Run_With("  4 -2147483648\t2147483647 0 4 -7 1\n");
+    const Run_Result Lines = Run_With("4\n-2147483648\n2147483647\n0\n4\n-7\n1\n");
+    EXPECT_EQ(One_Line.Out, Complete_Run({4, -2147483648, 2147483647, 0, 4, -7, 1}));
+    EXPECT_EQ(One_Line.Out, Lines.Out);
+    EXPECT_EQ(One_Line.Status, 0);
+    EXPECT_EQ(Lines.Status, 0);
+}
+
+TEST_P(Dialogue, MalformedEntriesAbsorbedOncePerPrompt)
+{
+    struct Row {
+        const char* Input;
+        std::vector<std::int32_t> Values;
+        std::vector<bool> Retried;
+    };
+    const Row Rows[] = {
+        // 12abc: 12 is read, then abc fails at the next prompt.
+        {"12abc\n5\n1\n2\n3\n4\n6\n", {12, 5, 1, 2, 3, 4, 6}, {false, true}},
+        // 1 x 3: the rest of the line, 3 included, is skipped.
+        {"1 x 3\n8\n2\n2\n2\n2\n2\n", {1, 8, 2, 2, 2, 2, 2}, {false, true}},
+        // Out of range and malformed at two prompts in a row.
+        {"2147483648\n1\n1_\n2\n16#FF#\n-5E1\n2#1#E3\n7\n0\n", {1, 2, 255, -50, 8, 7, 0},
+         {true, true}},
+    };
+    for (const Row& W : Rows) {
+        const Run_Result R = Run_With(W.Input);
+        EXPECT_EQ(R.Out, Complete_Run(W.Values, W.Retried)) << W.Input;
+        EXPECT_EQ(R.Err, "");
+        EXPECT_EQ(R.Status, 0);
+    }
+}
+
+TEST_P(Dialogue, PageMarkAfterASkippedLine)
+{
+    // From a file the page mark after the skipped line goes with it; from a
+    // pipe it is an ordinary character and the retried read fails at it.
+    const Run_Result R = Run_With("abc\n\f7\n1\n2\n3\n4\n5\n6\n");
+    if (From_File()) {
+        EXPECT_EQ(R.Out, Complete_Run({7, 1, 2, 3, 4, 5, 6}, {true}));
+        EXPECT_EQ(R.Status, 0);
+    } else {
+        EXPECT_EQ(R.Out, Banner + Prompt + Retry + "\n");
+        EXPECT_TRUE(std::regex_match(R.Err, Report(Io + "DATA_ERROR", Conversion_Tag))) << R.Err;
+        EXPECT_EQ(R.Status, 1);
+    }
+}
+
+struct Ending {
+    const char* Name;
+    const char* Input;
+    std::string Out;
+    std::string Full_Name;
+    std::string Tag;
+};
+
+TEST_P(Dialogue, RunsThatEndWithAFailureReport)
+{
+    const std::string Three = Banner + Prompt + "\n" + List_Line({1}) + "\n" + Prompt + "\n" +
+                              List_Line({1, 2}) + "\n" + Prompt + "\n" + List_Line({1, 2, 3}) +
+                              "\n" + Prompt;
+    const std::string Retried = Banner + Prompt + Retry + "\n";
+    const Ending Rows[] = {
+        {"end at once", "", Banner + Prompt, "END_ERROR", Char_Tag},
+        {"blank lines only", " \n\t\n", Banner + Prompt, "END_ERROR", Char_Tag},
+        {"end after three", "1\n2\n3\n", Three, "END_ERROR", Char_Tag},
+        {"two malformed", "abc\nxyz\n", Retried, "DATA_ERROR", Conversion_Tag},
+        {"malformed then field end", "abc\n1E\n", Retried, "DATA_ERROR", Field_End_Tag},
+        {"malformed, then the end", "abc\n", Retried, "END_ERROR", Char_Tag},
+        {"malformed without line mark", "abc", Retried, "END_ERROR", Char_Tag},
+        {"lone sign at the end", "+", Retried, "END_ERROR", Char_Tag},
+        {"underscore at the end", "1_", Retried, "END_ERROR", Char_Tag},
+    };
+    std::string Get_Tag, Skip_Tag;
+    for (const Ending& E : Rows) {
+        const Run_Result R = Run_With(E.Input);
+        EXPECT_EQ(R.Out, E.Out) << E.Name;
+        const std::regex Expected = Report(Io + E.Full_Name, "(" + E.Tag + ")");
+        std::smatch Match;
+        EXPECT_TRUE(std::regex_match(R.Err, Match, Expected)) << E.Name << ": " << R.Err;
+        EXPECT_EQ(R.Status, 1) << E.Name;
+        if (Match.size() > 1 && E.Full_Name == "END_ERROR") {
+            (std::string(E.Input) == "+" || std::string(E.Input) == "1_" ? Skip_Tag : Get_Tag) =
+                Match[1];
+        }
+    }
+    // A failed read that took the input to its end leaves Skip_Line nothing
+    // to read: its own tag, not the character reader's.
+    EXPECT_NE(Skip_Tag, "");
+    EXPECT_NE(Get_Tag, "");
+    EXPECT_NE(Skip_Tag, Get_Tag);
+}
+
+TEST_P(Dialogue, EachRaisingPointKeepsItsTag)
+{
+    auto Tag = [&](const char* Input) {
+        const Run_Result R = Run_With(Input);
+        return R.Err.substr(R.Err.find(" : ") + 3);
+    };
+    EXPECT_EQ(Tag(""), Tag("1\n2\n"));
+    EXPECT_EQ(Tag("abc\nxyz\n"), Tag("abc\n2147483648\n"));
+    EXPECT_EQ(Tag("abc\n1E\n"), Tag("abc\n16##\n"));
+    EXPECT_NE(Tag("abc\nxyz\n"), Tag("abc\n1E\n"));
+    EXPECT_EQ(Tag("+"), Tag("1\n1_"));
+}
+
+} // namespace
+} // namespace pelmo14::e2e

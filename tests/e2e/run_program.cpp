@@ -1,0 +1,186 @@
+#include "run_program.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace pelmo14::e2e {
+
+namespace {
+
+void Check(bool Ok, const char* What)
+{
+    if (!Ok) {
+        throw std::runtime_error(What);
+    }
+}
+
+std::string Temp_File_With(const std::string& Bytes)
+{
+    char Name[] = "/tmp/pelmo14-e2e-XXXXXX";
+    const int Fd = mkstemp(Name);
+    Check(Fd >= 0, "mkstemp");
+    Check(write(Fd, Bytes.data(), Bytes.size()) == static_cast<ssize_t>(Bytes.size()), "write");
+    close(Fd);
+    return Name;
+}
+
+std::string Read_File(const std::string& Name)
+{
+    std::string Bytes;
+    if (std::FILE* F = std::fopen(Name.c_str(), "rb")) {
+        for (int C; (C = std::fgetc(F)) != EOF;) {
+            Bytes += static_cast<char>(C);
+        }
+        std::fclose(F);
+    }
+    return Bytes;
+}
+
+// Feeds Input to In_Fd (-1 when none) and drains Out_Fd and Err_Fd (-1 when
+// not captured) until both reach their end.
+void Pump(int In_Fd, const std::string& Input, int Out_Fd, std::string& Out, int Err_Fd,
+          std::string& Err)
+{
+    std::size_t Sent = 0;
+    if (In_Fd >= 0 && Input.empty()) {
+        close(In_Fd);
+        In_Fd = -1;
+    }
+    while (In_Fd >= 0 || Out_Fd >= 0 || Err_Fd >= 0) {
+        pollfd Fds[3] = {{In_Fd, POLLOUT, 0}, {Out_Fd, POLLIN, 0}, {Err_Fd, POLLIN, 0}};
+        if (poll(Fds, 3, -1) < 0) {
+            Check(errno == EINTR, "poll");
+            continue;
+        }
+        if (In_Fd >= 0 && Fds[0].revents != 0) {
+            const ssize_t N = write(In_Fd, Input.data() + Sent, Input.size() - Sent);
+            if (N > 0) {
+                Sent += static_cast<std::size_t>(N);
+            }
+            if (N <= 0 || Sent == Input.size()) {
+                close(In_Fd);
+                In_Fd = -1;
+            }
+        }
+        int* Fd[2] = {&Out_Fd, &Err_Fd};
+        std::string* Text[2] = {&Out, &Err};
+        for (int K = 0; K < 2; ++K) {
+            if (*Fd[K] >= 0 && Fds[K + 1].revents != 0) {
+                char Buffer[4096];
+                const ssize_t N = read(*Fd[K], Buffer, sizeof Buffer);
+                if (N <= 0) {
+                    close(*Fd[K]);
+                    *Fd[K] = -1;
+                } else {
+                    Text[K]->append(Buffer, static_cast<std::size_t>(N));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    int In_Pipe[2] = {-1, -1}, Out_Pipe[2] = {-1, -1}, Err_Pipe[2] = {-1, -1};
+    std::string In_Name, Out_Name;
+    if (Options.In == Input_From::Pipe) {
+        Check(pipe(In_Pipe) == 0, "pipe");
+    } else if (Options.In == Input_From::File) {
+        In_Name = Temp_File_With(Options.Input);
+    }
+    if (Options.Out == Output_To::Pipe || Options.Out == Output_To::Gone_Reader) {
+        Check(pipe(Out_Pipe) == 0, "pipe");
+    } else if (Options.Out == Output_To::Size_Limit) {
+        Out_Name = Temp_File_With("");
+    }
+    if (Options.Out == Output_To::Gone_Reader) {
+        close(Out_Pipe[0]);
+        Out_Pipe[0] = -1;
+    }
+    if (!Options.Stderr_Closed) {
+        Check(pipe(Err_Pipe) == 0, "pipe");
+    }
+
+    const pid_t Child = fork();
+    Check(Child >= 0, "fork");
+    if (Child == 0) {
+        // Standard input.
+        int In = -1;
+        if (Options.In == Input_From::Pipe) {
+            In = In_Pipe[0];
+            close(In_Pipe[1]);
+        } else {
+            In = open(Options.In == Input_From::File ? In_Name.c_str() : "/", O_RDONLY);
+        }
+        dup2(In, 0);
+        // Standard output.
+        switch (Options.Out) {
+        case Output_To::Pipe:
+        case Output_To::Gone_Reader:
+            dup2(Out_Pipe[1], 1);
+            break;
+        case Output_To::Dev_Full:
+            dup2(open("/dev/full", O_WRONLY), 1);
+            break;
+        case Output_To::Closed:
+            close(1);
+            break;
+        case Output_To::Size_Limit: {
+            dup2(open(Out_Name.c_str(), O_WRONLY | O_TRUNC), 1);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit Limit{Options.Limit, Options.Limit};
+            setrlimit(RLIMIT_FSIZE, &Limit);
+            break;
+        }
+        }
+        if (Options.Stderr_Closed) {
+            close(2);
+        } else {
+            dup2(Err_Pipe[1], 2);
+        }
+        for (int Fd = 3; Fd < 256; ++Fd) {
+            close(Fd);
+        }
+        // The program must set up its own signal handling.
+        std::signal(SIGPIPE, SIG_DFL);
+        unsetenv("PELMO14_MEMORY_LIMIT");
+        for (const auto& [Name, Value] : Options.Env) {
+            setenv(Name.c_str(), Value.c_str(), 1);
+        }
+        execl(Binary.c_str(), Binary.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    for (int Fd : {In_Pipe[0], Out_Pipe[1], Err_Pipe[1]}) {
+        if (Fd >= 0) {
+            close(Fd);
+        }
+    }
+    Run_Result Result{"", "", -1};
+    Pump(In_Pipe[1], Options.Input, Out_Pipe[0], Result.Out, Err_Pipe[0], Result.Err);
+    int Status = 0;
+    while (waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
+    }
+    Result.Status = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+    if (!In_Name.empty()) {
+        unlink(In_Name.c_str());
+    }
+    if (!Out_Name.empty()) {
+        Result.Out = Read_File(Out_Name);
+        unlink(Out_Name.c_str());
+    }
+    return Result;
+}
+
+} // namespace pelmo14::e2e
