@@ -7,9 +7,10 @@ namespace pelmo14 {
 Input_File Standard_In{nullptr, false};
 Input_File* Current_In = nullptr;
 
+const char* const Getc_Tag = PELMO14_TAG;
+
 namespace {
 
-constexpr const char* Getc_Tag = PELMO14_TAG;
 constexpr const char* Ungetc_Tag = PELMO14_TAG;
 
 } // namespace
@@ -30,18 +31,9 @@ void Ungetc(int C, Input_File& File)
     Push_Back(File, C, Ungetc_Tag);
 }
 
-void Get(Input_File& File, unsigned char& Item)
+void Raise_Get_End_Error()
 {
-    for (;;) {
-        const int C = Read_Char(File, Getc_Tag);
-        if (C == End_Of_Input) {
-            throw End_Error(PELMO14_TAG);
-        }
-        if (C != Line_Mark && !(C == Page_Mark && File.From_Regular_File)) {
-            Item = static_cast<unsigned char>(C);
-            return;
-        }
-    }
+    throw End_Error(PELMO14_TAG);
 }
 
 void Skip_Line(Input_File& File, int Count)

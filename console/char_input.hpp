@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "console/failures.hpp"
+#include "platform/platform.hpp"
 
 namespace pelmo14 {
 
@@ -42,16 +43,37 @@ inline int Read_Char(Input_File& File, const char* Tag)
 // carrying Tag.
 inline void Push_Back(Input_File& File, int C, const char* Tag)
 {
-    if (C != End_Of_Input && std::ungetc(C, File.Stream) == EOF) {
+    if (C != End_Of_Input && platform::Unread(C, File.Stream) == EOF) {
         throw Device_Error(Tag);
     }
 }
 
+// The tag of every failed read that Getc, the character Get and Skip_Line
+// make.
+extern const char* const Getc_Tag;
+
 int Getc(Input_File& File);
 void Ungetc(int C, Input_File& File);
+
+// Raises the End_Error of the character Get.
+[[noreturn]] void Raise_Get_End_Error();
+
 // The next character that is neither a line mark nor, from a regular file, a
 // page mark, as a code 0 to 255. Raises End_Error at the end of input.
-void Get(Input_File& File, unsigned char& Item);
+// Inline: blanks and marks before every value pass through here.
+inline void Get(Input_File& File, unsigned char& Item)
+{
+    for (;;) {
+        const int C = Read_Char(File, Getc_Tag);
+        if (C == End_Of_Input) {
+            Raise_Get_End_Error();
+        }
+        if (C != Line_Mark && !(C == Page_Mark && File.From_Regular_File)) {
+            Item = static_cast<unsigned char>(C);
+            return;
+        }
+    }
+}
 // Discards the rest of the current line and its line mark, Count times; from
 // a regular file also one page mark right after. Never reads past the line
 // mark from a console or a pipe.

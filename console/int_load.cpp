@@ -1,6 +1,10 @@
-// The loading phase of the integer read. Every step pushes back the
-// character at which it stops, so at most one character is ever pushed back
-// and the next step takes that same character first.
+// The loading phase of the integer read. Every step gives back the
+// character at which it stops, so that the next step takes that same
+// character first. The character given back is held here rather than
+// handed to the stream each time: only the one that ends loading reaches
+// the stream's push-back, once, when loading is over. The stream sees the
+// same reads and ends in the same state, and at most one character is ever
+// pushed back. The end of input is never held: a step after it reads again.
 #include "console/int_input.hpp"
 #include "console/literal_chars.hpp"
 
@@ -11,14 +15,24 @@ namespace {
 constexpr const char* Read_Tag = PELMO14_TAG;
 constexpr const char* Push_Back_Tag = PELMO14_TAG;
 
-int Next(Input_File& File)
+struct Reader {
+    Input_File& File;
+    int Held = End_Of_Input;
+};
+
+int Next(Reader& R)
 {
-    return Read_Char(File, Read_Tag);
+    if (R.Held != End_Of_Input) {
+        const int C = R.Held;
+        R.Held = End_Of_Input;
+        return C;
+    }
+    return Read_Char(R.File, Read_Tag);
 }
 
-void Back(Input_File& File, int C)
+void Back(Reader& R, int C)
 {
-    Push_Back(File, C, Push_Back_Tag);
+    R.Held = C;
 }
 
 void Store_Char(Literal_Buffer& Buffer, int C)
@@ -31,61 +45,81 @@ void Store_Char(Literal_Buffer& Buffer, int C)
     Buffer.Slot[Buffer.Fill_Index] = static_cast<char>(C);
 }
 
-void Load_Skip(Input_File& File)
+void Load_Skip(Reader& R)
 {
     unsigned char C;
     do {
-        Get(File, C);
+        Get(R.File, C);
     } while (Is_Blank(C));
-    Back(File, C);
+    Back(R, C);
 }
 
 // Takes one character and stores it when it is one of the candidates.
-bool Load(Literal_Buffer& Buffer, Input_File& File, int Candidate_1, int Candidate_2)
+bool Load(Literal_Buffer& Buffer, Reader& R, int Candidate_1, int Candidate_2)
 {
-    const int C = Next(File);
+    const int C = Next(R);
     if (C == Candidate_1 || C == Candidate_2) {
         Store_Char(Buffer, C);
         return true;
     }
-    Back(File, C);
+    Back(R, C);
     return false;
 }
 
 // A run of digits with single underscores; an underscore that continued the
 // run is stored even when no digit follows it. True when a digit was stored.
-bool Load_Digits(Literal_Buffer& Buffer, Input_File& File)
+bool Load_Digits(Literal_Buffer& Buffer, Reader& R)
 {
-    int C = Next(File);
+    int C = Next(R);
     if (!Is_Digit(C)) {
-        Back(File, C);
+        Back(R, C);
         return false;
     }
-    for (;;) {
+    // Nothing is held once the first digit is taken: read straight on.
+    int Previous;
+    do {
         Store_Char(Buffer, C);
-        const int Previous = C;
-        C = Next(File);
-        if (!Is_Digit(C) && !(C == '_' && Is_Digit(Previous))) {
-            break;
-        }
-    }
-    Back(File, C);
+        Previous = C;
+        C = Read_Char(R.File, Read_Tag);
+    } while (Is_Digit(C) || (C == '_' && Is_Digit(Previous)));
+    Back(R, C);
     return true;
 }
 
 // A possibly empty run of extended digits with single underscores, never
 // starting with one.
-void Load_Extended_Digits(Literal_Buffer& Buffer, Input_File& File)
+void Load_Extended_Digits(Literal_Buffer& Buffer, Reader& R)
 {
     int Previous = End_Of_Input;
     for (;;) {
-        const int C = Next(File);
+        const int C = Next(R);
         if (!Is_Extended_Digit(C) && !(C == '_' && Is_Extended_Digit(Previous))) {
-            Back(File, C);
+            Back(R, C);
             return;
         }
         Store_Char(Buffer, C);
         Previous = C;
+    }
+}
+
+void Load_Literal(Reader& R, Literal_Buffer& Buffer)
+{
+    Load_Skip(R);
+    Load(Buffer, R, '+', '-');
+    if (!Load_Digits(Buffer, R)) {
+        return;
+    }
+    if (Load(Buffer, R, '#', ':')) {
+        const int Delimiter_Slot = Buffer.Fill_Index;
+        Load_Extended_Digits(Buffer, R);
+        // The slot holds the opening delimiter unless an over-long literal
+        // has overwritten it since; the closing candidate is what it holds.
+        const int Closing = static_cast<unsigned char>(Buffer.Slot[Delimiter_Slot]);
+        Load(Buffer, R, Closing, Closing);
+    }
+    if (Load(Buffer, R, 'E', 'e')) {
+        Load(Buffer, R, '+', '-');
+        Load_Digits(Buffer, R);
     }
 }
 
@@ -95,23 +129,9 @@ void Load_Integer(Input_File& File, Literal_Buffer& Buffer)
 {
     Buffer.Fill_Index = 0;
     Buffer.Over_Long = false;
-    Load_Skip(File);
-    Load(Buffer, File, '+', '-');
-    if (!Load_Digits(Buffer, File)) {
-        return;
-    }
-    if (Load(Buffer, File, '#', ':')) {
-        const int Delimiter_Slot = Buffer.Fill_Index;
-        Load_Extended_Digits(Buffer, File);
-        // The slot holds the opening delimiter unless an over-long literal
-        // has overwritten it since; the closing candidate is what it holds.
-        const int Closing = static_cast<unsigned char>(Buffer.Slot[Delimiter_Slot]);
-        Load(Buffer, File, Closing, Closing);
-    }
-    if (Load(Buffer, File, 'E', 'e')) {
-        Load(Buffer, File, '+', '-');
-        Load_Digits(Buffer, File);
-    }
+    Reader R{File};
+    Load_Literal(R, Buffer);
+    Push_Back(File, R.Held, Push_Back_Tag);
 }
 
 } // namespace pelmo14

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "console/failures.hpp"
+#include "platform/platform.hpp"
 
 namespace pelmo14 {
 
@@ -68,14 +69,15 @@ void Write_Buf(Text_File& File, const char* Bytes, std::size_t Count)
     if (Count == 0) {
         return;
     }
-    if (std::fwrite(Bytes, Count, 1, File.Stream) != 1) {
+    // The whole block as one element: one write of it all, or a failure.
+    if (platform::Write_Block(Bytes, Count, File.Stream) != 1) {
         throw Device_Error(PELMO14_TAG);
     }
 }
 
 void Putc(int Character, Text_File& File)
 {
-    if (std::fputc(Character, File.Stream) == EOF) {
+    if (platform::Write_Char(Character, File.Stream) == EOF) {
         throw Device_Error(PELMO14_TAG);
     }
 }
