@@ -8,12 +8,18 @@ __extension__ typedef unsigned __int128 Big;
 constexpr Big Ceiling = Big{1} << 100; // saturate here; far beyond any range
 constexpr Big Unsigned_Max = 0xFFFFFFFFu;
 
-bool Digit(int C) { return C >= '0' && C <= '9'; }
+bool Digit(int C)
+{
+    return C >= '0' && C <= '9';
+}
 int Ext(int C)
 {
-    if (Digit(C)) return C - '0';
-    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+    if (Digit(C))
+        return C - '0';
+    if (C >= 'a' && C <= 'f')
+        return C - 'a' + 10;
+    if (C >= 'A' && C <= 'F')
+        return C - 'A' + 10;
     return -1;
 }
 
@@ -24,7 +30,7 @@ Big Grow(Big Value, unsigned Base, unsigned Digit_Value)
 }
 
 struct Text {
-    const std::string& S;
+    const std::string &S;
     std::size_t I = 0;
     int At(std::size_t K) const { return K < S.size() ? static_cast<unsigned char>(S[K]) : -1; }
     int Now() const { return At(I); }
@@ -34,7 +40,7 @@ struct Text {
 // A numeral of digits of Base (decimal digits when not Extended) with single
 // underscores between digits. Sets Bad on an underscore not followed by a
 // digit, or a digit not below Base, or a step past 32 bits.
-Big Numeral(Text& T, unsigned Base, bool Extended, bool& Bad, bool Check_Steps)
+Big Numeral(Text &T, unsigned Base, bool Extended, bool &Bad, bool Check_Steps)
 {
     Big Value = 0;
     for (;;) {
@@ -65,7 +71,7 @@ Big Numeral(Text& T, unsigned Base, bool Extended, bool& Bad, bool Check_Steps)
 }
 
 // The verdict on a loaded literal of at most 255 characters.
-Model_Result Convert(const std::string& Loaded)
+Model_Result Convert(const std::string &Loaded)
 {
     Model_Result R{Verdict::Conversion, 0, Loaded, 0};
     Text T{Loaded};
@@ -74,10 +80,12 @@ Model_Result Convert(const std::string& Loaded)
         Minus = T.Now() == '-';
         ++T.I;
     }
-    if (!Digit(T.Now())) return R;
+    if (!Digit(T.Now()))
+        return R;
     bool Bad = false;
     Big Value = Numeral(T, 10, false, Bad, true);
-    if (Bad) return R;
+    if (Bad)
+        return R;
     unsigned Base = 10;
     bool Stopped_Early = false;
     if (T.Now() == '#' || T.Now() == ':') {
@@ -92,7 +100,8 @@ Model_Result Convert(const std::string& Loaded)
             Base = static_cast<unsigned>(Value);
             ++T.I;
             Value = Numeral(T, Base, true, Bad, true);
-            if (Bad || T.Now() != Delimiter) return R; // bad digit or not closed
+            if (Bad || T.Now() != Delimiter)
+                return R; // bad digit or not closed
             ++T.I;
         }
     }
@@ -100,21 +109,25 @@ Model_Result Convert(const std::string& Loaded)
     if (!Stopped_Early && !T.End()) {
         const int Mark = T.Now();
         std::size_t J = T.I + 1;
-        if (T.At(J) == '+') ++J;
+        if (T.At(J) == '+')
+            ++J;
         if ((Mark == 'E' || Mark == 'e') && Digit(T.At(J))) {
             T.I = J;
             Exponent = Numeral(T, 10, false, Bad, false);
-            if (Bad) return R;
+            if (Bad)
+                return R;
         }
         Stopped_Early = !T.End();
     }
     if (Value != 0) {
         for (Big K = 0; K < Exponent; ++K) {
             Value = Grow(Value, Base, 0);
-            if (Value > Unsigned_Max) return R;
+            if (Value > Unsigned_Max)
+                return R;
         }
     }
-    if (Value > (Minus ? Big{2147483648u} : Big{2147483647u})) return R;
+    if (Value > (Minus ? Big{2147483648u} : Big{2147483647u}))
+        return R;
     if (Stopped_Early) {
         R.Kind = Verdict::Field_End;
         return R;
@@ -126,20 +139,24 @@ Model_Result Convert(const std::string& Loaded)
 
 } // namespace
 
-Model_Result Model_Read(const std::uint8_t* Data, std::size_t Size, bool Regular)
+Model_Result Model_Read(const std::uint8_t *Data, std::size_t Size, bool Regular)
 {
     auto At = [&](std::size_t K) { return K < Size ? static_cast<int>(Data[K]) : -1; };
     std::size_t I = 0;
-    while (At(I) == ' ' || At(I) == '\t' || At(I) == '\n' || (Regular && At(I) == '\f')) ++I;
-    if (I == Size) return {Verdict::End_Of_Input, 0, "", Size};
+    while (At(I) == ' ' || At(I) == '\t' || At(I) == '\n' || (Regular && At(I) == '\f'))
+        ++I;
+    if (I == Size)
+        return {Verdict::End_Of_Input, 0, "", Size};
 
     std::string L;
     auto Take = [&] { L += static_cast<char>(Data[I++]); };
     auto Digits = [&] {
         Take();
-        while (Digit(At(I)) || (At(I) == '_' && Digit(static_cast<unsigned char>(L.back())))) Take();
+        while (Digit(At(I)) || (At(I) == '_' && Digit(static_cast<unsigned char>(L.back()))))
+            Take();
     };
-    if (At(I) == '+' || At(I) == '-') Take();
+    if (At(I) == '+' || At(I) == '-')
+        Take();
     if (Digit(At(I))) {
         Digits();
         if (At(I) == '#' || At(I) == ':') {
@@ -155,12 +172,15 @@ Model_Result Model_Read(const std::uint8_t* Data, std::size_t Size, bool Regular
             // character overwrites.
             const int Closing =
                 Delimiter_Position >= 255 ? static_cast<unsigned char>(L.back()) : Delimiter;
-            if (At(I) == Closing) Take();
+            if (At(I) == Closing)
+                Take();
         }
         if (At(I) == 'E' || At(I) == 'e') {
             Take();
-            if (At(I) == '+' || At(I) == '-') Take();
-            if (Digit(At(I))) Digits();
+            if (At(I) == '+' || At(I) == '-')
+                Take();
+            if (Digit(At(I)))
+                Digits();
         }
     }
     Model_Result R = L.size() > 255 ? Model_Result{Verdict::Conversion, 0, L, 0} : Convert(L);

@@ -14,10 +14,10 @@ enum class Verdict { Value, Conversion, Field_End, End_Of_Input };
 struct Model_Result {
     Verdict Kind;
     std::int64_t Value;
-    std::string Loaded;   // the literal as loaded, however long
-    std::size_t Rest_At;  // index of the first byte left unread
+    std::string Loaded;  // the literal as loaded, however long
+    std::size_t Rest_At; // index of the first byte left unread
 };
 
-Model_Result Model_Read(const std::uint8_t* Data, std::size_t Size, bool Regular);
+Model_Result Model_Read(const std::uint8_t *Data, std::size_t Size, bool Regular);
 
 } // namespace pelmo14::fuzz
