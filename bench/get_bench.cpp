@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Repeat(const std::string &Piece, std::size_t Size)
+std::string Repeat(const std::string& Piece, std::size_t Size)
 {
     std::string Text;
     while (Text.size() < Size) {
@@ -20,7 +20,7 @@ std::string Repeat(const std::string &Piece, std::size_t Size)
 
 constexpr std::size_t MiB = 1 << 20;
 
-const std::string &Input(int Case)
+const std::string& Input(int Case)
 {
     static const std::string Cases[] = {
         Repeat("12345\n", MiB),
@@ -31,14 +31,14 @@ const std::string &Input(int Case)
     return Cases[Case];
 }
 
-const char *const Names[] = {"short literal", "255-character literal",
+const char* const Names[] = {"short literal", "255-character literal",
                              "based literal with exponent", "1 MiB of blanks, then 42"};
 
 // Reads every integer in the input, from the start each iteration.
-void Get_All(benchmark::State &State)
+void Get_All(benchmark::State& State)
 {
-    const std::string &Text = Input(static_cast<int>(State.range(0)));
-    std::FILE *Stream = fmemopen(const_cast<char *>(Text.data()), Text.size(), "r");
+    const std::string& Text = Input(static_cast<int>(State.range(0)));
+    std::FILE* Stream = fmemopen(const_cast<char*>(Text.data()), Text.size(), "r");
     pelmo14::Input_File File{Stream, false};
     long Values = 0;
     for (auto _ : State) {
@@ -50,7 +50,7 @@ void Get_All(benchmark::State &State)
                 benchmark::DoNotOptimize(Item);
                 ++Values;
             }
-        } catch (const pelmo14::End_Error &) {
+        } catch (const pelmo14::End_Error&) {
         }
     }
     std::fclose(Stream);
@@ -61,10 +61,10 @@ void Get_All(benchmark::State &State)
 }
 
 // Loading alone: skipping and the literal's characters, no conversion.
-void Load_All(benchmark::State &State)
+void Load_All(benchmark::State& State)
 {
-    const std::string &Text = Input(static_cast<int>(State.range(0)));
-    std::FILE *Stream = fmemopen(const_cast<char *>(Text.data()), Text.size(), "r");
+    const std::string& Text = Input(static_cast<int>(State.range(0)));
+    std::FILE* Stream = fmemopen(const_cast<char*>(Text.data()), Text.size(), "r");
     pelmo14::Input_File File{Stream, false};
     for (auto _ : State) {
         std::rewind(Stream);
@@ -74,7 +74,7 @@ void Load_All(benchmark::State &State)
                 pelmo14::Load_Integer(File, Buffer);
                 benchmark::DoNotOptimize(Buffer.Fill_Index);
             }
-        } catch (const pelmo14::End_Error &) {
+        } catch (const pelmo14::End_Error&) {
         }
     }
     std::fclose(Stream);
@@ -83,10 +83,10 @@ void Load_All(benchmark::State &State)
 }
 
 // The same bytes consumed by a bare loop.
-void Floor(benchmark::State &State)
+void Floor(benchmark::State& State)
 {
-    const std::string &Text = Input(static_cast<int>(State.range(0)));
-    std::FILE *Stream = fmemopen(const_cast<char *>(Text.data()), Text.size(), "r");
+    const std::string& Text = Input(static_cast<int>(State.range(0)));
+    std::FILE* Stream = fmemopen(const_cast<char*>(Text.data()), Text.size(), "r");
     for (auto _ : State) {
         std::rewind(Stream);
         long Count = 0;

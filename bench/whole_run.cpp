@@ -19,7 +19,7 @@ struct Sample {
     long Peak_Kib;
 };
 
-Sample Run_Once(const char *Program, const char *Input)
+Sample Run_Once(const char* Program, const char* Input)
 {
     timespec Start, End;
     clock_gettime(CLOCK_MONOTONIC, &Start);
@@ -29,7 +29,7 @@ Sample Run_Once(const char *Program, const char *Input)
         const int Out = open("/dev/null", O_WRONLY);
         dup2(In, 0);
         dup2(Out, 1);
-        execl(Program, Program, static_cast<char *>(nullptr));
+        execl(Program, Program, static_cast<char*>(nullptr));
         _exit(127);
     }
     int Status;
@@ -49,7 +49,7 @@ double Median(std::vector<double> V)
 
 } // namespace
 
-int main(int Argc, char **Argv)
+int main(int Argc, char** Argv)
 {
     if (Argc < 4) {
         std::fprintf(stderr, "usage: whole_run PROGRAM FLOOR INPUT_FILE [PAIRS]\n");
@@ -63,8 +63,8 @@ int main(int Argc, char **Argv)
         const bool Program_First = K % 2 == 0;
         const Sample A = Run_Once(Program_First ? Argv[1] : Argv[2], Argv[3]);
         const Sample B = Run_Once(Program_First ? Argv[2] : Argv[1], Argv[3]);
-        const Sample &P = Program_First ? A : B;
-        const Sample &F = Program_First ? B : A;
+        const Sample& P = Program_First ? A : B;
+        const Sample& F = Program_First ? B : A;
         Program_Times.push_back(P.Seconds);
         Floor_Times.push_back(F.Seconds);
         Ratios.push_back(P.Seconds / F.Seconds);

@@ -5,13 +5,13 @@
 namespace pelmo14 {
 
 Input_File Standard_In{nullptr, false};
-Input_File *Current_In = nullptr;
+Input_File* Current_In = nullptr;
 
-const char *const Getc_Tag = PELMO14_TAG;
+const char* const Getc_Tag = PELMO14_TAG;
 
 namespace {
 
-constexpr const char *Ungetc_Tag = PELMO14_TAG;
+constexpr const char* Ungetc_Tag = PELMO14_TAG;
 
 } // namespace
 
@@ -21,12 +21,12 @@ void Initialize_Standard_Input()
     Current_In = &Standard_In;
 }
 
-int Getc(Input_File &File)
+int Getc(Input_File& File)
 {
     return Read_Char(File, Getc_Tag);
 }
 
-void Ungetc(int C, Input_File &File)
+void Ungetc(int C, Input_File& File)
 {
     Push_Back(File, C, Ungetc_Tag);
 }
@@ -36,7 +36,7 @@ void Raise_Get_End_Error()
     throw End_Error(PELMO14_TAG);
 }
 
-void Skip_Line(Input_File &File, int Count)
+void Skip_Line(Input_File& File, int Count)
 {
     if (Count < 1) {
         throw Constraint_Error(PELMO14_TAG, " explicit raise");

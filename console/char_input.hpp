@@ -16,23 +16,22 @@ inline constexpr int Line_Mark = '\n';
 inline constexpr int Page_Mark = '\f';
 
 struct Input_File {
-    std::FILE *Stream;
+    std::FILE* Stream;
     // Fixed at set-up; only then is FF a page mark.
     bool From_Regular_File;
 };
 
 extern Input_File Standard_In;
-extern Input_File *Current_In;
+extern Input_File* Current_In;
 
 // Binds Standard_In to stdin, leaving the stream's mode and buffering alone.
 void Initialize_Standard_Input();
 
 // The next byte (0 to 255) or End_Of_Input; a read error raises Device_Error
 // carrying Tag. Callers pass the tag of their own raising point.
-inline int Read_Char(Input_File &File, const char *Tag)
+inline int Read_Char(Input_File& File, const char* Tag)
 {
-    // One thread reads standard input, so the unlocked read serves as fgetc.
-    const int C = getc_unlocked(File.Stream);
+    const int C = platform::Read_Byte(File.Stream);
     if (C == End_Of_Input && std::ferror(File.Stream) != 0) {
         throw Device_Error(Tag);
     }
@@ -41,7 +40,7 @@ inline int Read_Char(Input_File &File, const char *Tag)
 
 // Pushes C back; nothing for End_Of_Input. A refusal raises Device_Error
 // carrying Tag.
-inline void Push_Back(Input_File &File, int C, const char *Tag)
+inline void Push_Back(Input_File& File, int C, const char* Tag)
 {
     if (C != End_Of_Input && platform::Unread(C, File.Stream) == EOF) {
         throw Device_Error(Tag);
@@ -50,10 +49,10 @@ inline void Push_Back(Input_File &File, int C, const char *Tag)
 
 // The tag of every failed read that Getc, the character Get and Skip_Line
 // make.
-extern const char *const Getc_Tag;
+extern const char* const Getc_Tag;
 
-int Getc(Input_File &File);
-void Ungetc(int C, Input_File &File);
+int Getc(Input_File& File);
+void Ungetc(int C, Input_File& File);
 
 // Raises the End_Error of the character Get.
 [[noreturn]] void Raise_Get_End_Error();
@@ -61,7 +60,7 @@ void Ungetc(int C, Input_File &File);
 // The next character that is neither a line mark nor, from a regular file, a
 // page mark, as a code 0 to 255. Raises End_Error at the end of input.
 // Inline: blanks and marks before every value pass through here.
-inline void Get(Input_File &File, unsigned char &Item)
+inline void Get(Input_File& File, unsigned char& Item)
 {
     for (;;) {
         const int C = Read_Char(File, Getc_Tag);
@@ -77,6 +76,6 @@ inline void Get(Input_File &File, unsigned char &Item)
 // Discards the rest of the current line and its line mark, Count times; from
 // a regular file also one page mark right after. Never reads past the line
 // mark from a console or a pipe.
-void Skip_Line(Input_File &File, int Count = 1);
+void Skip_Line(Input_File& File, int Count = 1);
 
 } // namespace pelmo14

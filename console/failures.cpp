@@ -6,7 +6,7 @@ namespace {
 
 // Appends Piece at Length, keeping room for the terminating NUL; returns the
 // new length.
-int Append(char (&Msg)[Max_Message_Length + 1], int Length, const char *Piece) noexcept
+int Append(char (&Msg)[Max_Message_Length + 1], int Length, const char* Piece) noexcept
 {
     while (Length < Max_Message_Length && *Piece != '\0') {
         Msg[Length++] = *Piece++;
@@ -17,8 +17,8 @@ int Append(char (&Msg)[Max_Message_Length + 1], int Length, const char *Piece) n
 
 } // namespace
 
-Failure Make_Failure(Failure_Kind Kind, const char *Piece_1, const char *Piece_2,
-                     const char *Piece_3) noexcept
+Failure Make_Failure(Failure_Kind Kind, const char* Piece_1, const char* Piece_2,
+                     const char* Piece_3) noexcept
 {
     Failure F{Kind, {}};
     int Length = Append(F.Msg, 0, Piece_1);
@@ -27,7 +27,7 @@ Failure Make_Failure(Failure_Kind Kind, const char *Piece_1, const char *Piece_2
     return F;
 }
 
-const char *Full_Name(Failure_Kind Kind) noexcept
+const char* Full_Name(Failure_Kind Kind) noexcept
 {
     switch (Kind) {
     case Failure_Kind::Data_Error:

@@ -25,16 +25,16 @@ struct Failure {
 
 // Makes a failure whose message is the pieces joined; past 200 characters the
 // rest is dropped.
-Failure Make_Failure(Failure_Kind Kind, const char *Piece_1, const char *Piece_2 = "",
-                     const char *Piece_3 = "") noexcept;
+Failure Make_Failure(Failure_Kind Kind, const char* Piece_1, const char* Piece_2 = "",
+                     const char* Piece_3 = "") noexcept;
 
 // The name that the failure report shows for a kind.
-const char *Full_Name(Failure_Kind Kind) noexcept;
+const char* Full_Name(Failure_Kind Kind) noexcept;
 
 // One type per kind, so that a handler can take exactly the kind it absorbs.
 template <Failure_Kind K> struct Failure_Of : Failure {
-    explicit Failure_Of(const char *Piece_1, const char *Piece_2 = "",
-                        const char *Piece_3 = "") noexcept
+    explicit Failure_Of(const char* Piece_1, const char* Piece_2 = "",
+                        const char* Piece_3 = "") noexcept
         : Failure(Make_Failure(K, Piece_1, Piece_2, Piece_3))
     {
     }

@@ -37,9 +37,9 @@ std::string_view Last(const char (&Digits)[Digits_Room], int Count)
 
 // Blanks, then Image, so that the field is at least Width long. Blanks go
 // eight at a time where they can: every field of the program has some.
-void Lay_Out(std::string_view Image, int Width, char *Buffer, int &Position)
+void Lay_Out(std::string_view Image, int Width, char* Buffer, int& Position)
 {
-    char *Next = Buffer + Position;
+    char* Next = Buffer + Position;
     int Blanks = Width - static_cast<int>(Image.size());
     for (; Blanks >= 8; Blanks -= 8, Next += 8) {
         std::memcpy(Next, "        ", 8);
@@ -56,15 +56,15 @@ void Lay_Out(std::string_view Image, int Width, char *Buffer, int &Position)
 // A decimal image, a minus sign before it when Minus, right-aligned in a
 // field of at least Width characters; written from the right end, so that
 // no digit is copied twice.
-void Lay_Out_Decimal(std::uint32_t Value, bool Minus, int Width, char *Buffer, int &Position)
+void Lay_Out_Decimal(std::uint32_t Value, bool Minus, int Width, char* Buffer, int& Position)
 {
     int Length = Minus ? 2 : 1;
     for (std::uint32_t Rest = Value; Rest >= 10; Rest /= 10) {
         ++Length;
     }
     const int Field = Width > Length ? Width : Length;
-    char *const Start = Buffer + Position;
-    char *Next = Start + Field;
+    char* const Start = Buffer + Position;
+    char* Next = Start + Field;
     do {
         *--Next = static_cast<char>('0' + Value % 10);
         Value /= 10;
@@ -80,12 +80,12 @@ void Lay_Out_Decimal(std::uint32_t Value, bool Minus, int Width, char *Buffer, i
 
 } // namespace
 
-void Set_Image_Width_Unsigned(std::uint32_t Value, int Width, char *Buffer, int &Position)
+void Set_Image_Width_Unsigned(std::uint32_t Value, int Width, char* Buffer, int& Position)
 {
     Lay_Out_Decimal(Value, false, Width, Buffer, Position);
 }
 
-void Set_Image_Width_Integer(std::int32_t Value, int Width, char *Buffer, int &Position)
+void Set_Image_Width_Integer(std::int32_t Value, int Width, char* Buffer, int& Position)
 {
     // The sign's place is set aside, the digits go right-aligned after it,
     // and the sign then moves right over the blanks to the first digit: it
@@ -93,12 +93,12 @@ void Set_Image_Width_Integer(std::int32_t Value, int Width, char *Buffer, int &P
     Lay_Out_Decimal(Magnitude(Value), Value < 0, Width, Buffer, Position);
 }
 
-void Set_Image_Integer(std::int32_t Value, char *Buffer, int &Position)
+void Set_Image_Integer(std::int32_t Value, char* Buffer, int& Position)
 {
     Set_Image_Width_Integer(Value, 0, Buffer, Position);
 }
 
-void Set_Image_Based_Integer(std::int32_t Value, int Base, int Width, char *Buffer, int &Position)
+void Set_Image_Based_Integer(std::int32_t Value, int Base, int Width, char* Buffer, int& Position)
 {
     // "-16#FF#" at the most: sign, two base digits, two marks, 32 digits.
     char Image[37];

@@ -19,7 +19,7 @@ using Unsigned = std::uint32_t;
 constexpr int Exponent_Ceiling = 214748363;
 
 struct Scan_State {
-    const Literal_Buffer &Buffer;
+    const Literal_Buffer& Buffer;
     int Scan_Index;
 
     bool At_End() const { return Scan_Index > Buffer.Fill_Index; }
@@ -44,7 +44,7 @@ Unsigned Step(Unsigned Value, Unsigned Base, Unsigned Digit)
 
 // Passes an underscore at Scan_Index when the next slot holds a digit of the
 // form; leaves Scan_Index on that digit.
-void Scan_Underscore(Scan_State &S, bool Extended)
+void Scan_Underscore(Scan_State& S, bool Extended)
 {
     ++S.Scan_Index;
     if (S.At_End() || !(Extended ? Is_Extended_Digit(S.Current()) : Is_Digit(S.Current()))) {
@@ -53,7 +53,7 @@ void Scan_Underscore(Scan_State &S, bool Extended)
 }
 
 // True after a minus.
-bool Scan_Sign(Scan_State &S)
+bool Scan_Sign(Scan_State& S)
 {
     if (S.At_End()) {
         Fail();
@@ -70,7 +70,7 @@ bool Scan_Sign(Scan_State &S)
 }
 
 // A decimal numeral starting on a digit.
-Unsigned Scan_Decimal(Scan_State &S)
+Unsigned Scan_Decimal(Scan_State& S)
 {
     Unsigned Value = 0;
     while (!S.At_End()) {
@@ -88,7 +88,7 @@ Unsigned Scan_Decimal(Scan_State &S)
 
 // The based numeral after a delimiter at Scan_Index, in Base. False, with
 // Scan_Index back on the delimiter, when no extended digit follows it.
-bool Scan_Based(Scan_State &S, Unsigned Base, Unsigned &Value)
+bool Scan_Based(Scan_State& S, Unsigned Base, Unsigned& Value)
 {
     const int Delimiter_Index = S.Scan_Index;
     const int Delimiter = S.Current();
@@ -120,7 +120,7 @@ bool Scan_Based(Scan_State &S, Unsigned Base, Unsigned &Value)
 
 // The exponent, 0 when there is none; then Scan_Index has not moved. An
 // integer has no negative exponent.
-int Scan_Exponent(Scan_State &S)
+int Scan_Exponent(Scan_State& S)
 {
     if (S.Scan_Index >= S.Buffer.Fill_Index || !Is_Exponent_Mark(S.Current())) {
         return 0;
@@ -154,7 +154,7 @@ int Scan_Exponent(Scan_State &S)
     return Exponent;
 }
 
-Unsigned Scan_Raw_Unsigned(Scan_State &S)
+Unsigned Scan_Raw_Unsigned(Scan_State& S)
 {
     Unsigned Value = Scan_Decimal(S);
     Unsigned Base = 10;
@@ -180,7 +180,7 @@ Unsigned Scan_Raw_Unsigned(Scan_State &S)
     return Value;
 }
 
-template <typename Num> Num Scan_Integer(Scan_State &S)
+template <typename Num> Num Scan_Integer(Scan_State& S)
 {
     using Num_Unsigned = std::make_unsigned_t<Num>;
     constexpr auto Largest = static_cast<Num_Unsigned>(std::numeric_limits<Num>::max());
@@ -202,7 +202,7 @@ template <typename Num> Num Scan_Integer(Scan_State &S)
     Fail();
 }
 
-void Check_End_Of_Field(const Scan_State &S)
+void Check_End_Of_Field(const Scan_State& S)
 {
     if (!S.At_End()) {
         throw Data_Error(PELMO14_TAG);
@@ -211,7 +211,7 @@ void Check_End_Of_Field(const Scan_State &S)
 
 // The whole read for one integer type; Made_At names where it is made for
 // that type.
-template <typename Num> Num Get_Int(Input_File &File, const char *Made_At)
+template <typename Num> Num Get_Int(Input_File& File, const char* Made_At)
 {
     Literal_Buffer Buffer;
     Load_Integer(File, Buffer);
@@ -219,7 +219,7 @@ template <typename Num> Num Get_Int(Input_File &File, const char *Made_At)
     Num Item;
     try {
         Item = Scan_Integer<Num>(S);
-    } catch (const Constraint_Error &) {
+    } catch (const Constraint_Error&) {
         throw Data_Error(PELMO14_TAG, " instantiated at ", Made_At);
     }
     Check_End_Of_Field(S);
@@ -228,12 +228,12 @@ template <typename Num> Num Get_Int(Input_File &File, const char *Made_At)
 
 } // namespace
 
-void Get(Input_File &File, std::int32_t &Item)
+void Get(Input_File& File, std::int32_t& Item)
 {
     Item = Get_Int<std::int32_t>(File, PELMO14_TAG);
 }
 
-void Get(std::int32_t &Item)
+void Get(std::int32_t& Item)
 {
     Get(*Current_In, Item);
 }

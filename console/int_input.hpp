@@ -25,10 +25,10 @@ struct Literal_Buffer {
 // literal or its value is out of range, End_Error when only blanks, line
 // marks and page marks stand before the end of input, Device_Error when the
 // stream fails. The character that ended loading is left unread.
-void Get(Input_File &File, std::int32_t &Item);
-void Get(std::int32_t &Item);
+void Get(Input_File& File, std::int32_t& Item);
+void Get(std::int32_t& Item);
 
 // The loading phase alone, into an empty buffer.
-void Load_Integer(Input_File &File, Literal_Buffer &Buffer);
+void Load_Integer(Input_File& File, Literal_Buffer& Buffer);
 
 } // namespace pelmo14

@@ -12,15 +12,15 @@ namespace pelmo14 {
 
 namespace {
 
-constexpr const char *Read_Tag = PELMO14_TAG;
-constexpr const char *Push_Back_Tag = PELMO14_TAG;
+constexpr const char* Read_Tag = PELMO14_TAG;
+constexpr const char* Push_Back_Tag = PELMO14_TAG;
 
 struct Reader {
-    Input_File &File;
+    Input_File& File;
     int Held = End_Of_Input;
 };
 
-int Next(Reader &R)
+int Next(Reader& R)
 {
     if (R.Held != End_Of_Input) {
         const int C = R.Held;
@@ -30,12 +30,12 @@ int Next(Reader &R)
     return Read_Char(R.File, Read_Tag);
 }
 
-void Back(Reader &R, int C)
+void Back(Reader& R, int C)
 {
     R.Held = C;
 }
 
-void Store_Char(Literal_Buffer &Buffer, int C)
+void Store_Char(Literal_Buffer& Buffer, int C)
 {
     if (Buffer.Fill_Index < Literal_Length) {
         ++Buffer.Fill_Index;
@@ -45,7 +45,7 @@ void Store_Char(Literal_Buffer &Buffer, int C)
     Buffer.Slot[Buffer.Fill_Index] = static_cast<char>(C);
 }
 
-void Load_Skip(Reader &R)
+void Load_Skip(Reader& R)
 {
     unsigned char C;
     do {
@@ -55,7 +55,7 @@ void Load_Skip(Reader &R)
 }
 
 // Takes one character and stores it when it is one of the candidates.
-bool Load(Literal_Buffer &Buffer, Reader &R, int Candidate_1, int Candidate_2)
+bool Load(Literal_Buffer& Buffer, Reader& R, int Candidate_1, int Candidate_2)
 {
     const int C = Next(R);
     if (C == Candidate_1 || C == Candidate_2) {
@@ -68,7 +68,7 @@ bool Load(Literal_Buffer &Buffer, Reader &R, int Candidate_1, int Candidate_2)
 
 // A run of digits with single underscores; an underscore that continued the
 // run is stored even when no digit follows it. True when a digit was stored.
-bool Load_Digits(Literal_Buffer &Buffer, Reader &R)
+bool Load_Digits(Literal_Buffer& Buffer, Reader& R)
 {
     int C = Next(R);
     if (!Is_Digit(C)) {
@@ -88,7 +88,7 @@ bool Load_Digits(Literal_Buffer &Buffer, Reader &R)
 
 // A possibly empty run of extended digits with single underscores, never
 // starting with one.
-void Load_Extended_Digits(Literal_Buffer &Buffer, Reader &R)
+void Load_Extended_Digits(Literal_Buffer& Buffer, Reader& R)
 {
     int Previous = End_Of_Input;
     for (;;) {
@@ -102,7 +102,7 @@ void Load_Extended_Digits(Literal_Buffer &Buffer, Reader &R)
     }
 }
 
-void Load_Literal(Reader &R, Literal_Buffer &Buffer)
+void Load_Literal(Reader& R, Literal_Buffer& Buffer)
 {
     Load_Skip(R);
     Load(Buffer, R, '+', '-');
@@ -125,7 +125,7 @@ void Load_Literal(Reader &R, Literal_Buffer &Buffer)
 
 } // namespace
 
-void Load_Integer(Input_File &File, Literal_Buffer &Buffer)
+void Load_Integer(Input_File& File, Literal_Buffer& Buffer)
 {
     Buffer.Fill_Index = 0;
     Buffer.Over_Long = false;

@@ -9,27 +9,27 @@ namespace pelmo14 {
 
 Text_File Standard_Out{nullptr, 1};
 Text_File Standard_Err{nullptr, 1};
-Text_File *Current_Out = nullptr;
+Text_File* Current_Out = nullptr;
 
 namespace {
 
 // The files to close at the end of the run, in order of registration.
-Text_File *Registered[2];
+Text_File* Registered[2];
 int Registered_Count = 0;
 
-void Register(Text_File &File)
+void Register(Text_File& File)
 {
     Registered[Registered_Count++] = &File;
 }
 
-void Terminate_Line(Text_File &File)
+void Terminate_Line(Text_File& File)
 {
     if (File.Column != 1) {
         New_Line(File, 1);
     }
 }
 
-void Close(Text_File &File)
+void Close(Text_File& File)
 {
     if (Current_Out == &File) {
         Current_Out = nullptr;
@@ -59,12 +59,12 @@ void Close_Standard_Files()
     }
 }
 
-void Make_Unbuffered(Text_File &File)
+void Make_Unbuffered(Text_File& File)
 {
     std::setvbuf(File.Stream, nullptr, _IONBF, 0);
 }
 
-void Write_Buf(Text_File &File, const char *Bytes, std::size_t Count)
+void Write_Buf(Text_File& File, const char* Bytes, std::size_t Count)
 {
     if (Count == 0) {
         return;
@@ -75,20 +75,20 @@ void Write_Buf(Text_File &File, const char *Bytes, std::size_t Count)
     }
 }
 
-void Putc(int Character, Text_File &File)
+void Putc(int Character, Text_File& File)
 {
     if (platform::Write_Char(Character, File.Stream) == EOF) {
         throw Device_Error(PELMO14_TAG);
     }
 }
 
-void Put(Text_File &File, std::string_view Item)
+void Put(Text_File& File, std::string_view Item)
 {
     Write_Buf(File, Item.data(), Item.size());
     File.Column += Item.size();
 }
 
-void Put_Line(Text_File &File, std::string_view Item)
+void Put_Line(Text_File& File, std::string_view Item)
 {
     // A text of up to 512 characters leaves together with its line end.
     if (Item.size() > Line_Buffer_Length) {
@@ -103,7 +103,7 @@ void Put_Line(Text_File &File, std::string_view Item)
     File.Column = 1;
 }
 
-void New_Line(Text_File &File, int Spacing)
+void New_Line(Text_File& File, int Spacing)
 {
     if (Spacing < 1) {
         throw Constraint_Error(PELMO14_TAG);
@@ -114,12 +114,12 @@ void New_Line(Text_File &File, int Spacing)
     File.Column = 1;
 }
 
-void Put_Item(Text_File &File, std::string_view Image)
+void Put_Item(Text_File& File, std::string_view Image)
 {
     Put(File, Image);
 }
 
-void Put(Text_File &File, std::int32_t Item, int Width, int Base)
+void Put(Text_File& File, std::int32_t Item, int Width, int Base)
 {
     if (Width < 0 || Width > Max_Field || Base < 2 || Base > 16) {
         throw Constraint_Error(PELMO14_TAG);

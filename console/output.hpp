@@ -14,7 +14,7 @@ namespace pelmo14 {
 // One output stream and the column at which its next character goes:
 // 1 plus the characters written since the last line end.
 struct Text_File {
-    std::FILE *Stream;
+    std::FILE* Stream;
     std::size_t Column;
 };
 
@@ -28,7 +28,7 @@ inline constexpr std::size_t Line_Buffer_Length = 512;
 extern Text_File Standard_Out;
 extern Text_File Standard_Err;
 // Standard_Out from start-up to the closing; null after it.
-extern Text_File *Current_Out;
+extern Text_File* Current_Out;
 
 // Binds the two files to stdout and stderr at column 1, registers them for
 // closing and makes both streams unbuffered.
@@ -38,16 +38,16 @@ void Initialize_Standard_Files();
 void Close_Standard_Files();
 
 // The raw writes. Each raises Device_Error when the stream refuses.
-void Write_Buf(Text_File &File, const char *Bytes, std::size_t Count);
-void Putc(int Character, Text_File &File);
-void Make_Unbuffered(Text_File &File);
+void Write_Buf(Text_File& File, const char* Bytes, std::size_t Count);
+void Putc(int Character, Text_File& File);
+void Make_Unbuffered(Text_File& File);
 
 // On a given file. A refused write leaves Column as it was.
-void Put(Text_File &File, std::string_view Item);
-void Put_Line(Text_File &File, std::string_view Item);
-void New_Line(Text_File &File, int Spacing = 1);
-void Put(Text_File &File, std::int32_t Item, int Width = Default_Width, int Base = Default_Base);
-void Put_Item(Text_File &File, std::string_view Image);
+void Put(Text_File& File, std::string_view Item);
+void Put_Line(Text_File& File, std::string_view Item);
+void New_Line(Text_File& File, int Spacing = 1);
+void Put(Text_File& File, std::int32_t Item, int Width = Default_Width, int Base = Default_Base);
+void Put_Item(Text_File& File, std::string_view Image);
 
 // On Current_Out.
 void Put(std::string_view Item);
@@ -58,9 +58,9 @@ void Put(std::int32_t Item, int Width = Default_Width, int Base = Default_Base);
 // Image builders: each lays its field out from Buffer[Position] on and moves
 // Position past it. The caller's buffer holds at least Max_Field characters
 // and Width is at most Max_Field.
-void Set_Image_Width_Unsigned(std::uint32_t Value, int Width, char *Buffer, int &Position);
-void Set_Image_Width_Integer(std::int32_t Value, int Width, char *Buffer, int &Position);
-void Set_Image_Integer(std::int32_t Value, char *Buffer, int &Position);
-void Set_Image_Based_Integer(std::int32_t Value, int Base, int Width, char *Buffer, int &Position);
+void Set_Image_Width_Unsigned(std::uint32_t Value, int Width, char* Buffer, int& Position);
+void Set_Image_Width_Integer(std::int32_t Value, int Width, char* Buffer, int& Position);
+void Set_Image_Integer(std::int32_t Value, char* Buffer, int& Position);
+void Set_Image_Based_Integer(std::int32_t Value, int Base, int Width, char* Buffer, int& Position);
 
 } // namespace pelmo14

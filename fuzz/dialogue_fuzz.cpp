@@ -10,6 +10,7 @@
 
 #include "console/char_input.hpp"
 #include "console/output.hpp"
+#include "fuzz_input.hpp"
 #include "program/pelmo14.hpp"
 #include "run/heap.hpp"
 
@@ -17,13 +18,13 @@ namespace {
 
 const std::string Heading = "The values in the list in ascending order: ";
 
-[[noreturn]] void Broken(const char *What)
+[[noreturn]] void Broken(const char* What)
 {
     std::fprintf(stderr, "property broken: %s\n", What);
     std::abort();
 }
 
-void Check_Listings(const std::string &Out, bool Completed)
+void Check_Listings(const std::string& Out, bool Completed)
 {
     int Expected_Count = 1;
     std::size_t Line_Start = 0;
@@ -57,18 +58,16 @@ void Check_Listings(const std::string &Out, bool Completed)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     if (Size == 0) {
         return 0;
     }
-    const bool Regular = (Data[0] & 1) != 0;
-    const std::string Input(reinterpret_cast<const char *>(Data + 1), Size - 1);
-    std::FILE *In = Input.empty() ? std::fopen("/dev/null", "r")
-                                  : fmemopen(const_cast<char *>(Input.data()), Input.size(), "r");
-    char *Out_Bytes = nullptr;
+    const auto [Regular, Input] = pelmo14::fuzz::Split(Data, Size);
+    std::FILE* In = pelmo14::fuzz::Open_Text(Input);
+    char* Out_Bytes = nullptr;
     std::size_t Out_Size = 0;
-    std::FILE *Out = open_memstream(&Out_Bytes, &Out_Size);
+    std::FILE* Out = open_memstream(&Out_Bytes, &Out_Size);
 
     pelmo14::Standard_In = pelmo14::Input_File{In, Regular};
     pelmo14::Current_In = &pelmo14::Standard_In;
@@ -80,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     try {
         pelmo14::pelmo14();
         Completed = true;
-    } catch (const pelmo14::Data_Error &) {
-    } catch (const pelmo14::End_Error &) {
-    } catch (const pelmo14::Failure &F) {
+    } catch (const pelmo14::Data_Error&) {
+    } catch (const pelmo14::End_Error&) {
+    } catch (const pelmo14::Failure& F) {
         std::fprintf(stderr, "%s\n", pelmo14::Full_Name(F.Kind));
         Broken("unexpected failure kind");
     }

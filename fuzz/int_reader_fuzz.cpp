@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/int_input.hpp"
+#include "fuzz_input.hpp"
 #include "literal_model.hpp"
 
 namespace {
@@ -25,33 +26,31 @@ struct Outcome {
     std::string Rest;
 };
 
-[[noreturn]] void Broken(const char *What, const std::string &Detail = "")
+[[noreturn]] void Broken(const char* What, const std::string& Detail = "")
 {
     std::fprintf(stderr, "property broken: %s %s\n", What, Detail.c_str());
     std::abort();
 }
 
-bool Is_Conversion_Tag(const char *Tag)
+bool Is_Conversion_Tag(const char* Tag)
 {
     return std::strstr(Tag, " instantiated at ") != nullptr;
 }
 
-Outcome Read(const std::string &Input, bool Regular)
+Outcome Read(const std::string& Input, bool Regular)
 {
-    std::FILE *Stream = Input.empty()
-                            ? std::fopen("/dev/null", "r")
-                            : fmemopen(const_cast<char *>(Input.data()), Input.size(), "r");
+    std::FILE* Stream = pelmo14::fuzz::Open_Text(Input);
     pelmo14::Input_File File{Stream, Regular};
     Outcome O{Verdict::Value, 0, "", ""};
     try {
         pelmo14::Get(File, O.Value);
-    } catch (const pelmo14::Data_Error &E) {
+    } catch (const pelmo14::Data_Error& E) {
         O.Kind = Is_Conversion_Tag(E.Msg) ? Verdict::Conversion : Verdict::Field_End;
         O.Tag = E.Msg;
-    } catch (const pelmo14::End_Error &E) {
+    } catch (const pelmo14::End_Error& E) {
         O.Kind = Verdict::End_Of_Input;
         O.Tag = E.Msg;
-    } catch (const pelmo14::Failure &F) {
+    } catch (const pelmo14::Failure& F) {
         Broken("unexpected failure kind", pelmo14::Full_Name(F.Kind));
     }
     for (int C; (C = std::fgetc(Stream)) != EOF;) {
@@ -63,16 +62,15 @@ Outcome Read(const std::string &Input, bool Regular)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     if (Size == 0) {
         return 0;
     }
-    const bool Regular = (Data[0] & 1) != 0;
-    const std::string Input(reinterpret_cast<const char *>(Data + 1), Size - 1);
+    const auto [Regular, Input] = pelmo14::fuzz::Split(Data, Size);
     const Outcome Got = Read(Input, Regular);
     const Model_Result Want =
-        Model_Read(reinterpret_cast<const std::uint8_t *>(Input.data()), Input.size(), Regular);
+        Model_Read(reinterpret_cast<const std::uint8_t*>(Input.data()), Input.size(), Regular);
 
     if (Got.Kind != Want.Kind) {
         Broken("outcome differs from the model", "loaded [" + Want.Loaded + "]");
@@ -87,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
         return 0; // nothing loaded: the outcome belongs to what stands there
     }
     // The same literal, followed by things that cannot continue it.
-    for (const char *Follower : {"", " ", "\n", "x", ";"}) {
+    for (const char* Follower : {"", " ", "\n", "x", ";"}) {
         const Outcome Again = Read(Want.Loaded + Follower, Regular);
         if (Again.Kind != Got.Kind || Again.Value != Got.Value || Again.Tag != Got.Tag ||
             Again.Rest != Follower) {

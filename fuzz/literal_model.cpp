@@ -30,7 +30,7 @@ Big Grow(Big Value, unsigned Base, unsigned Digit_Value)
 }
 
 struct Text {
-    const std::string &S;
+    const std::string& S;
     std::size_t I = 0;
     int At(std::size_t K) const { return K < S.size() ? static_cast<unsigned char>(S[K]) : -1; }
     int Now() const { return At(I); }
@@ -40,7 +40,7 @@ struct Text {
 // A numeral of digits of Base (decimal digits when not Extended) with single
 // underscores between digits. Sets Bad on an underscore not followed by a
 // digit, or a digit not below Base, or a step past 32 bits.
-Big Numeral(Text &T, unsigned Base, bool Extended, bool &Bad, bool Check_Steps)
+Big Numeral(Text& T, unsigned Base, bool Extended, bool& Bad, bool Check_Steps)
 {
     Big Value = 0;
     for (;;) {
@@ -71,7 +71,7 @@ Big Numeral(Text &T, unsigned Base, bool Extended, bool &Bad, bool Check_Steps)
 }
 
 // The verdict on a loaded literal of at most 255 characters.
-Model_Result Convert(const std::string &Loaded)
+Model_Result Convert(const std::string& Loaded)
 {
     Model_Result R{Verdict::Conversion, 0, Loaded, 0};
     Text T{Loaded};
@@ -139,7 +139,7 @@ Model_Result Convert(const std::string &Loaded)
 
 } // namespace
 
-Model_Result Model_Read(const std::uint8_t *Data, std::size_t Size, bool Regular)
+Model_Result Model_Read(const std::uint8_t* Data, std::size_t Size, bool Regular)
 {
     auto At = [&](std::size_t K) { return K < Size ? static_cast<int>(Data[K]) : -1; };
     std::size_t I = 0;

@@ -18,6 +18,6 @@ struct Model_Result {
     std::size_t Rest_At; // index of the first byte left unread
 };
 
-Model_Result Model_Read(const std::uint8_t *Data, std::size_t Size, bool Regular);
+Model_Result Model_Read(const std::uint8_t* Data, std::size_t Size, bool Regular);
 
 } // namespace pelmo14::fuzz

@@ -19,7 +19,7 @@ constexpr unsigned Regular_File_Type = 0x8000;
 
 } // namespace
 
-bool Is_Regular_File(std::FILE *Stream) noexcept
+bool Is_Regular_File(std::FILE* Stream) noexcept
 {
 #if defined(_WIN32)
     struct _stat Status;
@@ -35,7 +35,7 @@ bool Is_Regular_File(std::FILE *Stream) noexcept
     return (static_cast<unsigned>(Status.st_mode) & File_Type_Mask) == Regular_File_Type;
 }
 
-int Unread(int C, std::FILE *Stream) noexcept
+int Unread(int C, std::FILE* Stream) noexcept
 {
 #if defined(__GLIBC__)
     // The character just read still stands before the read position in the
@@ -49,7 +49,7 @@ int Unread(int C, std::FILE *Stream) noexcept
     return std::ungetc(C, Stream);
 }
 
-std::size_t Write_Block(const void *Bytes, std::size_t Count, std::FILE *Stream) noexcept
+std::size_t Write_Block(const void* Bytes, std::size_t Count, std::FILE* Stream) noexcept
 {
 #if defined(__GLIBC__)
     return fwrite_unlocked(Bytes, Count, 1, Stream);
@@ -58,7 +58,7 @@ std::size_t Write_Block(const void *Bytes, std::size_t Count, std::FILE *Stream)
 #endif
 }
 
-int Write_Char(int C, std::FILE *Stream) noexcept
+int Write_Char(int C, std::FILE* Stream) noexcept
 {
 #if defined(__GLIBC__)
     return fputc_unlocked(C, Stream);
@@ -67,7 +67,7 @@ int Write_Char(int C, std::FILE *Stream) noexcept
 #endif
 }
 
-std::size_t Usable_Size(void *Block) noexcept
+std::size_t Usable_Size(void* Block) noexcept
 {
 #if defined(_WIN32)
     return _msize(Block);

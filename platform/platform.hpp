@@ -7,24 +7,35 @@
 
 namespace pelmo14::platform {
 
+// fgetc, without taking the stream's lock: only one thread reads standard
+// input. Inline, since every character read comes through here.
+inline int Read_Byte(std::FILE* Stream) noexcept
+{
+#if defined(_WIN32)
+    return _fgetc_nolock(Stream);
+#else
+    return getc_unlocked(Stream);
+#endif
+}
+
 // True when the stream is bound to a regular (disk) file; false for a
 // console, a pipe, a character device, or when the query fails.
-bool Is_Regular_File(std::FILE *Stream) noexcept;
+bool Is_Regular_File(std::FILE* Stream) noexcept;
 
 // Pushes C back onto Stream as ungetc does, with its result. The one thread
 // that reads standard input pushes back only the character it has just
 // read; where the stream library lets that be undone without taking the
 // stream's lock, it is.
-int Unread(int C, std::FILE *Stream) noexcept;
+int Unread(int C, std::FILE* Stream) noexcept;
 
 // fwrite of one element and fputc, with their results. Only one thread
 // writes, so where the stream library has forms that skip the stream's lock
 // they serve.
-std::size_t Write_Block(const void *Bytes, std::size_t Count, std::FILE *Stream) noexcept;
-int Write_Char(int C, std::FILE *Stream) noexcept;
+std::size_t Write_Block(const void* Bytes, std::size_t Count, std::FILE* Stream) noexcept;
+int Write_Char(int C, std::FILE* Stream) noexcept;
 
 // The usable size of a block that malloc returned: at least the size asked.
-std::size_t Usable_Size(void *Block) noexcept;
+std::size_t Usable_Size(void* Block) noexcept;
 
 // Process-wide settings made once before any output: a write to a pipe whose
 // reader has gone must come back as a refused write, not end the process by

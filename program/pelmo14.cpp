@@ -22,7 +22,7 @@ std::int32_t Guarded_Read()
     std::int32_t Item;
     try {
         Get(Item);
-    } catch (const Data_Error &) {
+    } catch (const Data_Error&) {
         Put("The input was not correct. Please enter an integer.   ");
         Skip_Line(*Current_In, 1);
         Get(Item);
@@ -30,7 +30,7 @@ std::int32_t Guarded_Read()
     return Item;
 }
 
-Cell *Read_Cell()
+Cell* Read_Cell()
 {
     Put_Line("Enter an integer.");
     const std::int32_t Item = Guarded_Read();

@@ -23,7 +23,7 @@ bool Is_Space(char C)
 // A decimal integer read as atoi reads it (white space, a sign, digits up to
 // the first non-digit, 0 without digits), but held at the bounds of int
 // instead of overflowing.
-std::int64_t Read_Kilobytes(const char *Text)
+std::int64_t Read_Kilobytes(const char* Text)
 {
     constexpr std::int64_t Bound = std::numeric_limits<int>::max();
     while (Is_Space(*Text)) {
@@ -57,7 +57,7 @@ void Check_Available_Memory(std::uint32_t Request)
 
 } // namespace
 
-std::uint32_t Budget_From(const char *Limit_Kilobytes)
+std::uint32_t Budget_From(const char* Limit_Kilobytes)
 {
     if (Limit_Kilobytes == nullptr) {
         return No_Limit;
@@ -71,14 +71,14 @@ std::uint32_t Budget_From(const char *Limit_Kilobytes)
     return static_cast<std::uint32_t>(Bytes);
 }
 
-void *Allocate(std::size_t Size)
+void* Allocate(std::size_t Size)
 {
     // The request with its reserve, modulo 2^32 like the budget.
     const auto Request = static_cast<std::uint32_t>(Size + Reserve);
     if (!(Request < Available_Memory)) {
         Check_Available_Memory(Request);
     }
-    void *Block = std::malloc(Size);
+    void* Block = std::malloc(Size);
     if (Block == nullptr) {
         throw Storage_Error("heap exhausted");
     }

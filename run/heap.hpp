@@ -15,10 +15,10 @@ extern std::uint32_t Available_Memory;
 // "heap memory limit exceeded" when the request would leave 4096 bytes or
 // less of the budget, "heap exhausted" when malloc refuses; nothing is taken
 // or counted then.
-void *Allocate(std::size_t Size);
+void* Allocate(std::size_t Size);
 
 // The budget that a value of the memory-limit variable gives (null when the
 // variable is not set).
-std::uint32_t Budget_From(const char *Limit_Kilobytes);
+std::uint32_t Budget_From(const char* Limit_Kilobytes);
 
 } // namespace pelmo14

@@ -13,7 +13,7 @@ namespace pelmo14 {
 int Exit_Status = 0;
 bool Runtime_Finalized = false;
 
-void To_Stderr(const char *Text) noexcept
+void To_Stderr(const char* Text) noexcept
 {
     for (; *Text != '\0'; ++Text) {
         if (*Text != '\r') {
@@ -30,16 +30,16 @@ void Shut_Down()
     Runtime_Finalized = true;
     try {
         Close_Standard_Files();
-    } catch (const Failure &Closing) {
+    } catch (const Failure& Closing) {
         throw Program_Error(Closing.Msg);
     }
 }
 
-void Last_Chance_Handler(const Failure &Occurrence) noexcept
+void Last_Chance_Handler(const Failure& Occurrence) noexcept
 {
     try {
         Shut_Down();
-    } catch (const Failure &Closing) {
+    } catch (const Failure& Closing) {
         // Only the failure of the closing itself is reported then.
         Last_Chance_Handler(Closing);
     }
@@ -61,7 +61,7 @@ int Run_Program()
         Initialize_Standard_Input();
         pelmo14();
         Shut_Down();
-    } catch (const Failure &Occurrence) {
+    } catch (const Failure& Occurrence) {
         Last_Chance_Handler(Occurrence);
     }
     return Exit_Status;

@@ -19,10 +19,10 @@ int Run_Program();
 void Shut_Down();
 
 // Shuts down, writes the report on standard error and exits with status 1.
-[[noreturn]] void Last_Chance_Handler(const Failure &Occurrence) noexcept;
+[[noreturn]] void Last_Chance_Handler(const Failure& Occurrence) noexcept;
 
 // Writes Text on standard error a character at a time, skipping CR and
 // ignoring the results.
-void To_Stderr(const char *Text) noexcept;
+void To_Stderr(const char* Text) noexcept;
 
 } // namespace pelmo14

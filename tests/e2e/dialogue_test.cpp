@@ -12,13 +12,13 @@ namespace pelmo14::e2e {
 namespace {
 
 struct Setup {
-    const char *Binary;
+    const char* Binary;
     Input_From In;
 };
 
 class Dialogue : public ::testing::TestWithParam<Setup> {
   protected:
-    Run_Result Run_With(const std::string &Input)
+    Run_Result Run_With(const std::string& Input)
     {
         Run_Options Options;
         Options.Input = Input;
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Builds, Dialogue,
                                            Setup{PELMO14_BINARY, Input_From::Pipe},
                                            Setup{PELMO14_DYNAMIC_BINARY, Input_From::File},
                                            Setup{PELMO14_DYNAMIC_BINARY, Input_From::Pipe}),
-                         [](const auto &Info) {
+                         [](const auto& Info) {
                              return std::string(Info.index < 2 ? "Released" : "Dynamic") +
                                     (Info.param.In == Input_From::File ? "File" : "Pipe");
                          });
@@ -64,7 +64,7 @@ TEST_P(Dialogue, CompleteRunByteForByte)
         "Enter an integer.\n",
     };
     std::string Expected;
-    for (const auto &L : Lines) {
+    for (const auto& L : Lines) {
         Expected += L;
     }
     EXPECT_EQ(R.Out, Expected);
@@ -84,7 +84,7 @@ TEST_P(Dialogue, SevenValuesOnOneLineOrOnSeven)
 TEST_P(Dialogue, MalformedEntriesAbsorbedOncePerPrompt)
 {
     struct Row {
-        const char *Input;
+        const char* Input;
         std::vector<std::int32_t> Values;
         std::vector<bool> Retried;
     };
@@ -98,7 +98,7 @@ TEST_P(Dialogue, MalformedEntriesAbsorbedOncePerPrompt)
          {1, 2, 255, -50, 8, 7, 0},
          {true, true}},
     };
-    for (const Row &W : Rows) {
+    for (const Row& W : Rows) {
         const Run_Result R = Run_With(W.Input);
         EXPECT_EQ(R.Out, Complete_Run(W.Values, W.Retried)) << W.Input;
         EXPECT_EQ(R.Err, "");
@@ -122,8 +122,8 @@ TEST_P(Dialogue, PageMarkAfterASkippedLine)
 }
 
 struct Ending {
-    const char *Name;
-    const char *Input;
+    const char* Name;
+    const char* Input;
     std::string Out;
     std::string Full_Name;
     std::string Tag;
@@ -147,7 +147,7 @@ TEST_P(Dialogue, RunsThatEndWithAFailureReport)
         {"underscore at the end", "1_", Retried, "END_ERROR", Char_Tag},
     };
     std::string Get_Tag, Skip_Tag;
-    for (const Ending &E : Rows) {
+    for (const Ending& E : Rows) {
         const Run_Result R = Run_With(E.Input);
         EXPECT_EQ(R.Out, E.Out) << E.Name;
         const std::regex Expected = Report(Io + E.Full_Name, "(" + E.Tag + ")");
@@ -168,7 +168,7 @@ TEST_P(Dialogue, RunsThatEndWithAFailureReport)
 
 TEST_P(Dialogue, EachRaisingPointKeepsItsTag)
 {
-    auto Tag = [&](const char *Input) {
+    auto Tag = [&](const char* Input) {
         const Run_Result R = Run_With(Input);
         return R.Err.substr(R.Err.find(" : ") + 3);
     };

@@ -17,7 +17,7 @@ inline const std::string Retry = "The input was not correct. Please enter an int
 inline const std::string Heading = "The values in the list in ascending order: ";
 inline const std::string Closing = "\nThe program has ended successfully.\n";
 
-inline std::string List_Line(const std::vector<std::int32_t> &Values)
+inline std::string List_Line(const std::vector<std::int32_t>& Values)
 {
     std::string Line = Heading;
     for (std::int32_t V : Values) {
@@ -30,8 +30,8 @@ inline std::string List_Line(const std::vector<std::int32_t> &Values)
 
 // What a complete run writes for the values entered, in order of entry; a
 // true entry in Retried marks a read whose first attempt was malformed.
-inline std::string Complete_Run(const std::vector<std::int32_t> &Entered,
-                                const std::vector<bool> &Retried = {})
+inline std::string Complete_Run(const std::vector<std::int32_t>& Entered,
+                                const std::vector<bool>& Retried = {})
 {
     std::string Out = Banner;
     std::vector<std::int32_t> Sorted;
@@ -46,7 +46,7 @@ inline std::string Complete_Run(const std::vector<std::int32_t> &Entered,
 }
 
 // The failure report for a kind and a message pattern.
-inline std::regex Report(const std::string &Full_Name, const std::string &Message_Pattern)
+inline std::regex Report(const std::string& Full_Name, const std::string& Message_Pattern)
 {
     return std::regex("\nraised " + Full_Name + " : " + Message_Pattern + "\n");
 }

@@ -14,18 +14,18 @@ namespace {
 
 const std::string Values = "5\n3\n9\n9\n-1\n12\n7\n";
 
-class Faults : public ::testing::TestWithParam<const char *> {
+class Faults : public ::testing::TestWithParam<const char*> {
   protected:
     Run_Result Run_With(Run_Options Options) { return Run_Program(GetParam(), Options); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Builds, Faults, ::testing::Values(PELMO14_BINARY, PELMO14_DYNAMIC_BINARY),
-                         [](const auto &Info) {
+                         [](const auto& Info) {
                              return std::string(Info.index == 0 ? "Released" : "Dynamic");
                          });
 
 struct Output_Fault {
-    const char *Name;
+    const char* Name;
     Output_To Out;
     std::size_t Limit;
     std::string Written; // what reaches standard output before the fault
@@ -49,7 +49,7 @@ TEST_P(Faults, RefusedOutput)
         {"at a line mark", Output_To::Size_Limit, Banner_Text.size(), Banner_Text, "PROGRAM_ERROR"},
     };
     std::string Block_Tag, Char_Tag_Seen;
-    for (const Output_Fault &F : Rows) {
+    for (const Output_Fault& F : Rows) {
         Run_Options Options;
         Options.Input = Values;
         Options.Out = F.Out;
@@ -93,21 +93,21 @@ TEST_P(Faults, UnreadableInput)
 TEST_P(Faults, MemoryLimit)
 {
     struct Row {
-        const char *Limit; // null: unset
+        const char* Limit; // null: unset
         bool Completes;
     };
     const Row Rows[] = {
         {nullptr, true}, {"0", false}, {"", false},       {"letters", false},    {"-1", false},
         {"64abc", true}, {" 1", true}, {"4194304", true}, {"99999999999", true}, {"-4", false},
     };
-    for (const Row &W : Rows) {
+    for (const Row& W : Rows) {
         Run_Options Options;
         Options.Input = Values;
         if (W.Limit != nullptr) {
             Options.Env.emplace_back("PELMO14_MEMORY_LIMIT", W.Limit);
         }
         const Run_Result R = Run_With(Options);
-        const char *Name = W.Limit ? W.Limit : "unset";
+        const char* Name = W.Limit ? W.Limit : "unset";
         if (W.Completes) {
             EXPECT_EQ(R.Out, Complete_Run({5, 3, 9, 9, -1, 12, 7})) << Name;
             EXPECT_EQ(R.Err, "") << Name;

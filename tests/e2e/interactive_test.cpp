@@ -30,7 +30,7 @@ struct Session {
     std::size_t Consumed = 0;
 
     // Reads until Text stands in the output after what earlier waits took.
-    bool Wait_For(const std::string &Text)
+    bool Wait_For(const std::string& Text)
     {
         for (;;) {
             const std::size_t At = Seen.find(Text, Consumed);
@@ -51,7 +51,7 @@ struct Session {
         }
     }
 
-    void Send(const std::string &Line)
+    void Send(const std::string& Line)
     {
         ASSERT_EQ(write(To_Program, Line.data(), Line.size()), static_cast<ssize_t>(Line.size()));
     }
@@ -75,7 +75,7 @@ struct Session {
     }
 };
 
-Session Start_Over_Pipes(const char *Binary)
+Session Start_Over_Pipes(const char* Binary)
 {
     int In[2], Out[2];
     EXPECT_EQ(pipe(In), 0);
@@ -88,7 +88,7 @@ Session Start_Over_Pipes(const char *Binary)
         dup2(Out[1], 2);
         close(In[0]), close(In[1]), close(Out[0]), close(Out[1]);
         unsetenv("PELMO14_MEMORY_LIMIT");
-        execl(Binary, Binary, static_cast<char *>(nullptr));
+        execl(Binary, Binary, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(In[0]);
@@ -98,14 +98,14 @@ Session Start_Over_Pipes(const char *Binary)
     return S;
 }
 
-Session Start_In_Terminal(const char *Binary)
+Session Start_In_Terminal(const char* Binary)
 {
     Session S;
     int Master = -1;
     S.Child = forkpty(&Master, nullptr, nullptr, nullptr);
     if (S.Child == 0) {
         unsetenv("PELMO14_MEMORY_LIMIT");
-        execl(Binary, Binary, static_cast<char *>(nullptr));
+        execl(Binary, Binary, static_cast<char*>(nullptr));
         _exit(127);
     }
     S.To_Program = Master;
@@ -114,7 +114,7 @@ Session Start_In_Terminal(const char *Binary)
 }
 
 // The terminal turns each line end into CR LF on the way out.
-std::string On_Screen(const std::string &Text, bool Terminal)
+std::string On_Screen(const std::string& Text, bool Terminal)
 {
     if (!Terminal) {
         return Text;
@@ -129,7 +129,7 @@ std::string On_Screen(const std::string &Text, bool Terminal)
 void Converse(Session S, bool Terminal)
 {
     ASSERT_GT(S.Child, 0);
-    auto Expect = [&](const std::string &Text) {
+    auto Expect = [&](const std::string& Text) {
         ASSERT_TRUE(S.Wait_For(On_Screen(Text, Terminal)))
             << "never saw: " << Text << "\nsaw: " << S.Seen;
     };
@@ -142,7 +142,7 @@ void Converse(Session S, bool Terminal)
     Expect(Retry);
     S.Send("3\n");
     Expect(List_Line({3, 5}) + "\n" + Prompt);
-    for (const char *Line : {"9\n", "9\n", "-1\n", "12\n"}) {
+    for (const char* Line : {"9\n", "9\n", "-1\n", "12\n"}) {
         S.Send(Line);
         Expect(Prompt);
     }
@@ -151,11 +151,11 @@ void Converse(Session S, bool Terminal)
     EXPECT_EQ(S.Finish(), 0);
 }
 
-class Interactive : public ::testing::TestWithParam<const char *> {};
+class Interactive : public ::testing::TestWithParam<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Builds, Interactive,
                          ::testing::Values(PELMO14_BINARY, PELMO14_DYNAMIC_BINARY),
-                         [](const auto &Info) {
+                         [](const auto& Info) {
                              return std::string(Info.index == 0 ? "Released" : "Dynamic");
                          });
 

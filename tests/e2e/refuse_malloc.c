@@ -10,18 +10,18 @@
 
 static int refusing;
 
-int setvbuf(FILE *stream, char *buf, int mode, size_t size)
+int setvbuf(FILE* stream, char* buf, int mode, size_t size)
 {
-    static int (*real)(FILE *, char *, int, size_t);
+    static int (*real)(FILE*, char*, int, size_t);
     if (!real)
-        real = (int (*)(FILE *, char *, int, size_t))dlsym(RTLD_NEXT, "setvbuf");
+        real = (int (*)(FILE*, char*, int, size_t))dlsym(RTLD_NEXT, "setvbuf");
     refusing = 1;
     return real(stream, buf, mode, size);
 }
 
-extern void *__libc_malloc(size_t size);
+extern void* __libc_malloc(size_t size);
 
-void *malloc(size_t size)
+void* malloc(size_t size)
 {
     return refusing ? NULL : __libc_malloc(size);
 }

@@ -15,14 +15,14 @@ namespace pelmo14::e2e {
 
 namespace {
 
-void Check(bool Ok, const char *What)
+void Check(bool Ok, const char* What)
 {
     if (!Ok) {
         throw std::runtime_error(What);
     }
 }
 
-std::string Temp_File_With(const std::string &Bytes)
+std::string Temp_File_With(const std::string& Bytes)
 {
     char Name[] = "/tmp/pelmo14-e2e-XXXXXX";
     const int Fd = mkstemp(Name);
@@ -32,10 +32,10 @@ std::string Temp_File_With(const std::string &Bytes)
     return Name;
 }
 
-std::string Read_File(const std::string &Name)
+std::string Read_File(const std::string& Name)
 {
     std::string Bytes;
-    if (std::FILE *F = std::fopen(Name.c_str(), "rb")) {
+    if (std::FILE* F = std::fopen(Name.c_str(), "rb")) {
         for (int C; (C = std::fgetc(F)) != EOF;) {
             Bytes += static_cast<char>(C);
         }
@@ -46,8 +46,8 @@ std::string Read_File(const std::string &Name)
 
 // Feeds Input to In_Fd (-1 when none) and drains Out_Fd and Err_Fd (-1 when
 // not captured) until both reach their end.
-void Pump(int In_Fd, const std::string &Input, int Out_Fd, std::string &Out, int Err_Fd,
-          std::string &Err)
+void Pump(int In_Fd, const std::string& Input, int Out_Fd, std::string& Out, int Err_Fd,
+          std::string& Err)
 {
     std::size_t Sent = 0;
     if (In_Fd >= 0 && Input.empty()) {
@@ -70,8 +70,8 @@ void Pump(int In_Fd, const std::string &Input, int Out_Fd, std::string &Out, int
                 In_Fd = -1;
             }
         }
-        int *Fd[2] = {&Out_Fd, &Err_Fd};
-        std::string *Text[2] = {&Out, &Err};
+        int* Fd[2] = {&Out_Fd, &Err_Fd};
+        std::string* Text[2] = {&Out, &Err};
         for (int K = 0; K < 2; ++K) {
             if (*Fd[K] >= 0 && Fds[K + 1].revents != 0) {
                 char Buffer[4096];
@@ -89,7 +89,7 @@ void Pump(int In_Fd, const std::string &Input, int Out_Fd, std::string &Out, int
 
 } // namespace
 
-Run_Result Run_Program(const std::string &Binary, const Run_Options &Options)
+Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
 {
     std::signal(SIGPIPE, SIG_IGN);
     int In_Pipe[2] = {-1, -1}, Out_Pipe[2] = {-1, -1}, Err_Pipe[2] = {-1, -1};
@@ -155,10 +155,10 @@ Run_Result Run_Program(const std::string &Binary, const Run_Options &Options)
         // The program must set up its own signal handling.
         std::signal(SIGPIPE, SIG_DFL);
         unsetenv("PELMO14_MEMORY_LIMIT");
-        for (const auto &[Name, Value] : Options.Env) {
+        for (const auto& [Name, Value] : Options.Env) {
             setenv(Name.c_str(), Value.c_str(), 1);
         }
-        execl(Binary.c_str(), Binary.c_str(), static_cast<char *>(nullptr));
+        execl(Binary.c_str(), Binary.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
 

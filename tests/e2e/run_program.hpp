@@ -35,6 +35,6 @@ struct Run_Result {
     int Status; // the exit status, or 128 + signal number
 };
 
-Run_Result Run_Program(const std::string &Binary, const Run_Options &Options);
+Run_Result Run_Program(const std::string& Binary, const Run_Options& Options);
 
 } // namespace pelmo14::e2e

@@ -18,8 +18,8 @@ struct List_Fixture {
 
     void Add(std::int32_t Value)
     {
-        Cells.push_back(Cell{Value, reinterpret_cast<Cell *>(&Cells)}); // Next is garbage
-        Cell *New_Cell = &Cells.back();
+        Cells.push_back(Cell{Value, reinterpret_cast<Cell*>(&Cells)}); // Next is garbage
+        Cell* New_Cell = &Cells.back();
         if (List.Count == 0) {
             Start_List(List, New_Cell);
         } else if (List.Count == 1) {
@@ -31,10 +31,10 @@ struct List_Fixture {
     }
 
     // The values along the chain, with the cells they sit in.
-    std::vector<const Cell *> Walk() const
+    std::vector<const Cell*> Walk() const
     {
-        std::vector<const Cell *> Seen;
-        for (const Cell *C = List.Head; C != nullptr && Seen.size() <= Cells.size(); C = C->Next) {
+        std::vector<const Cell*> Seen;
+        for (const Cell* C = List.Head; C != nullptr && Seen.size() <= Cells.size(); C = C->Next) {
             Seen.push_back(C);
         }
         return Seen;
@@ -66,7 +66,7 @@ TEST(CellList, InsertionOrder)
          {-2147483648, -2147483648, -1, 0, 1, 2147483647, 2147483647},
          {1, 3, 6, 2, 5, 0, 4}},
     };
-    for (const Row &R : Rows) {
+    for (const Row& R : Rows) {
         List_Fixture F;
         for (std::int32_t V : R.Entered) {
             F.Add(V);

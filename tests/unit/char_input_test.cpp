@@ -16,7 +16,7 @@ class Char_Input : public ::testing::TestWithParam<Input_Mode> {
   protected:
     Input_File File{nullptr, false};
 
-    void Open(const std::string &Bytes)
+    void Open(const std::string& Bytes)
     {
         File.Stream = test::Open_Input(Bytes, GetParam());
         File.From_Regular_File = GetParam() == Input_Mode::Regular_File;
@@ -39,7 +39,7 @@ class Char_Input : public ::testing::TestWithParam<Input_Mode> {
 
 INSTANTIATE_TEST_SUITE_P(Modes, Char_Input,
                          ::testing::Values(Input_Mode::Regular_File, Input_Mode::Pipe),
-                         [](const auto &Info) { return test::Mode_Name(Info.param); });
+                         [](const auto& Info) { return test::Mode_Name(Info.param); });
 
 TEST_P(Char_Input, GetSkipsLineMarksAndPageMarksOfRegularFilesOnly)
 {
@@ -85,9 +85,9 @@ TEST_P(Char_Input, UngetcGivesTheCharacterBackOnceAndIgnoresEndOfInput)
 TEST_P(Char_Input, SkipLine)
 {
     struct Row {
-        const char *Input;
-        const char *Regular_Rest; // left after Skip_Line(1) from a regular file
-        const char *Pipe_Rest;    // ... from a pipe
+        const char* Input;
+        const char* Regular_Rest; // left after Skip_Line(1) from a regular file
+        const char* Pipe_Rest;    // ... from a pipe
     };
     const Row Rows[] = {
         {"abc\n5\n", "5\n", "5\n"},
@@ -101,7 +101,7 @@ TEST_P(Char_Input, SkipLine)
          "b\nc",
          "c", "c"},
     };
-    for (const Row &R : Rows) {
+    for (const Row& R : Rows) {
         Open(R.Input);
         Skip_Line(File, 1);
         EXPECT_EQ(Rest(), Regular() ? R.Regular_Rest : R.Pipe_Rest) << R.Input;
@@ -135,17 +135,17 @@ TEST_P(Char_Input, TagsNameTheirRaisingPoints)
     std::string Get_Tag, Skip_Tag, Count_Tag;
     try {
         Next_Char();
-    } catch (const End_Error &E) {
+    } catch (const End_Error& E) {
         Get_Tag = E.Msg;
     }
     try {
         Skip_Line(File, 1);
-    } catch (const End_Error &E) {
+    } catch (const End_Error& E) {
         Skip_Tag = E.Msg;
     }
     try {
         Skip_Line(File, 0);
-    } catch (const Constraint_Error &E) {
+    } catch (const Constraint_Error& E) {
         Count_Tag = E.Msg;
     }
     const std::regex Position(R"(char_input\.cpp:[0-9]+)");
@@ -164,18 +164,18 @@ TEST(Char_Input_Device, ReadErrorRaisesDeviceError)
     std::string Getc_Tag, Get_Tag, Skip_Tag;
     try {
         Getc(File);
-    } catch (const Device_Error &E) {
+    } catch (const Device_Error& E) {
         Getc_Tag = E.Msg;
     }
     try {
         unsigned char C;
         Get(File, C);
-    } catch (const Device_Error &E) {
+    } catch (const Device_Error& E) {
         Get_Tag = E.Msg;
     }
     try {
         Skip_Line(File, 1);
-    } catch (const Device_Error &E) {
+    } catch (const Device_Error& E) {
         Skip_Tag = E.Msg;
     }
     EXPECT_TRUE(std::regex_match(Getc_Tag, std::regex(R"(char_input\.cpp:[0-9]+)"))) << Getc_Tag;

@@ -28,7 +28,7 @@ TEST(Failures, FullNames)
 {
     struct Row {
         Failure_Kind Kind;
-        const char *Name;
+        const char* Name;
     };
     const Row Rows[] = {
         {Failure_Kind::Data_Error, "PELMO14.IO_EXCEPTIONS.DATA_ERROR"},
@@ -38,7 +38,7 @@ TEST(Failures, FullNames)
         {Failure_Kind::Program_Error, "PROGRAM_ERROR"},
         {Failure_Kind::Constraint_Error, "CONSTRAINT_ERROR"},
     };
-    for (const Row &R : Rows) {
+    for (const Row& R : Rows) {
         EXPECT_STREQ(Full_Name(R.Kind), R.Name);
     }
 }
@@ -55,10 +55,10 @@ TEST(Failures, KindsAreCaughtApart)
     try {
         try {
             throw End_Error("x");
-        } catch (const Data_Error &) {
+        } catch (const Data_Error&) {
             Absorbed = true;
         }
-    } catch (const Failure &F) {
+    } catch (const Failure& F) {
         EXPECT_EQ(F.Kind, Failure_Kind::End_Error);
     }
     EXPECT_FALSE(Absorbed);

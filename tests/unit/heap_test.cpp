@@ -13,7 +13,7 @@ namespace {
 TEST(Heap, BudgetFromTheLimitVariable)
 {
     struct Row {
-        const char *Value;
+        const char* Value;
         std::uint32_t Budget;
     };
     const Row Rows[] = {
@@ -35,7 +35,7 @@ TEST(Heap, BudgetFromTheLimitVariable)
         {"-2147483648", 4096},
         {"-99999999999", 4096},
     };
-    for (const Row &R : Rows) {
+    for (const Row& R : Rows) {
         EXPECT_EQ(Budget_From(R.Value), R.Budget) << (R.Value ? R.Value : "unset");
     }
 }
@@ -52,7 +52,7 @@ class Heap_Budget : public ::testing::Test {
     {
         try {
             std::free(Allocate(Size));
-        } catch (const Storage_Error &E) {
+        } catch (const Storage_Error& E) {
             return E.Msg;
         }
         return "";
@@ -71,7 +71,7 @@ TEST_F(Heap_Budget, VariableIsReadWhileTheBudgetIsUnset)
 TEST_F(Heap_Budget, EveryBlockIsCountedAtItsUsableSize)
 {
     setenv("PELMO14_MEMORY_LIMIT", "64", 1);
-    void *Block = Allocate(16);
+    void* Block = Allocate(16);
     EXPECT_EQ(Available_Memory, 69632u - malloc_usable_size(Block));
     std::free(Block);
 }

@@ -27,19 +27,19 @@ const std::regex Conversion_Tag(R"(int_input\.cpp:[0-9]+ instantiated at int_inp
 const std::regex Field_End_Tag(R"(int_input\.cpp:[0-9]+)");
 const std::regex Char_Get_Tag(R"(char_input\.cpp:[0-9]+)");
 
-Read_Result Read(const std::string &Input, Input_Mode Mode)
+Read_Result Read(const std::string& Input, Input_Mode Mode)
 {
     Input_File File{test::Open_Input(Input, Mode), Mode == Input_Mode::Regular_File};
     Read_Result R{Outcome::Value, 0, "", ""};
     try {
         Get(File, R.Value);
-    } catch (const Data_Error &E) {
+    } catch (const Data_Error& E) {
         R.Tag = E.Msg;
         R.Kind = std::regex_match(R.Tag, Conversion_Tag)  ? Outcome::Conversion
                  : std::regex_match(R.Tag, Field_End_Tag) ? Outcome::Field_End
                                                           : Outcome::End_Of_Input;
         EXPECT_NE(R.Kind, Outcome::End_Of_Input) << "unexpected tag " << R.Tag;
-    } catch (const End_Error &E) {
+    } catch (const End_Error& E) {
         R.Tag = E.Msg;
         R.Kind = Outcome::End_Of_Input;
         EXPECT_TRUE(std::regex_match(R.Tag, Char_Get_Tag)) << R.Tag;
@@ -71,9 +71,9 @@ constexpr Outcome End = Outcome::End_Of_Input;
 
 class Int_Input : public ::testing::TestWithParam<Input_Mode> {
   protected:
-    void Check(const std::vector<Row> &Rows)
+    void Check(const std::vector<Row>& Rows)
     {
-        for (const Row &W : Rows) {
+        for (const Row& W : Rows) {
             const Read_Result R = Read(W.Input, GetParam());
             const std::string Shown = W.Input.size() > 40 ? W.Input.substr(0, 40) + "..." : W.Input;
             EXPECT_EQ(R.Kind, W.Kind) << Shown << " tag " << R.Tag;
@@ -87,7 +87,7 @@ class Int_Input : public ::testing::TestWithParam<Input_Mode> {
 
 INSTANTIATE_TEST_SUITE_P(Modes, Int_Input,
                          ::testing::Values(Input_Mode::Regular_File, Input_Mode::Pipe),
-                         [](const auto &Info) { return test::Mode_Name(Info.param); });
+                         [](const auto& Info) { return test::Mode_Name(Info.param); });
 
 TEST_P(Int_Input, Literals)
 {
@@ -234,7 +234,7 @@ TEST(Int_Input_Tags, ReadErrorsCarryTheTagOfWhereTheyHappen)
     try {
         Get(File, Item);
         ADD_FAILURE();
-    } catch (const Device_Error &E) {
+    } catch (const Device_Error& E) {
         EXPECT_TRUE(std::regex_match(E.Msg, Char_Get_Tag)) << E.Msg;
     }
     std::fclose(File.Stream);
@@ -245,19 +245,19 @@ TEST(Int_Input_Tags, ReadErrorInsideALiteralCarriesTheReadersOwnTag)
     // Each input fails right after the text given: before the literal the
     // failing read is the blank skipping's, inside it the reader's own.
     struct Row {
-        const char *Before_Failure;
+        const char* Before_Failure;
         bool Inside_Literal;
     };
     const Row Rows[] = {{"", false},    {" \n\t", false}, {"12", true},   {"-", true},
                         {"16#F", true}, {"1E", true},     {"7#1#", true}, {"1_", true}};
     std::string Own_Tag;
-    for (const Row &R : Rows) {
+    for (const Row& R : Rows) {
         Input_File File{test::Open_Failing_Input(R.Before_Failure), false};
         std::int32_t Item;
         std::string Tag;
         try {
             Get(File, Item);
-        } catch (const Device_Error &E) {
+        } catch (const Device_Error& E) {
             Tag = E.Msg;
         }
         std::fclose(File.Stream);

@@ -25,7 +25,7 @@ class Output : public ::testing::Test {
     {
         try {
             Action();
-        } catch (const Device_Error &E) {
+        } catch (const Device_Error& E) {
             return E.Msg;
         }
         ADD_FAILURE() << "no Device_Error";
@@ -51,7 +51,7 @@ TEST(Image, IntegerFields)
         std::int32_t Value;
         int Width;
         int Base;
-        const char *Field;
+        const char* Field;
     };
     const Row Rows[] = {
         {0, 11, 10, "          0"},
@@ -79,7 +79,7 @@ TEST(Image, IntegerFields)
         {-2147483648, 0, 2, "-2#10000000000000000000000000000000#"},
         {0, 0, 8, "8#0#"},
     };
-    for (const Row &R : Rows) {
+    for (const Row& R : Rows) {
         EXPECT_EQ(Image(R.Value, R.Width, R.Base), R.Field)
             << R.Value << " width " << R.Width << " base " << R.Base;
     }
@@ -108,7 +108,7 @@ TEST_F(Output, PutLineWriteSizes)
     };
     const Row Rows[] = {{0, {1}},     {17, {18}},      {511, {512}},
                         {512, {513}}, {513, {1, 513}}, {2000, {1488, 513}}};
-    for (const Row &R : Rows) {
+    for (const Row& R : Rows) {
         Log.Writes.clear();
         File.Column = 7;
         std::string Text(R.Length, 'x');
@@ -117,7 +117,7 @@ TEST_F(Output, PutLineWriteSizes)
         }
         Put_Line(File, Text);
         std::vector<std::size_t> Sizes;
-        for (const auto &W : Log.Writes) {
+        for (const auto& W : Log.Writes) {
             Sizes.push_back(W.size());
         }
         EXPECT_EQ(Sizes, R.Writes) << R.Length;
@@ -187,7 +187,7 @@ TEST_F(Output, WhatWasWrittenBeforeARefusalStays)
 
 TEST(OutputDevice, DevFullRefusesEveryWrite)
 {
-    std::FILE *Full = std::fopen("/dev/full", "w");
+    std::FILE* Full = std::fopen("/dev/full", "w");
     ASSERT_NE(Full, nullptr);
     Text_File File{Full, 1};
     Make_Unbuffered(File);
@@ -201,9 +201,9 @@ TEST(OutputDevice, DevFullRefusesEveryWrite)
 TEST(Closing, TerminatesAnOpenLineOnly)
 {
     struct Row {
-        const char *Name;
+        const char* Name;
         void (*Write)();
-        const char *Expected;
+        const char* Expected;
     };
     const Row Rows[] = {
         {"nothing", [] {}, ""},
@@ -213,7 +213,7 @@ TEST(Closing, TerminatesAnOpenLineOnly)
         {"New_Line", [] { Put("abc"), New_Line(1); }, "abc\n"},
         {"field", [] { Put(5); }, "          5\n"},
     };
-    for (const Row &R : Rows) {
+    for (const Row& R : Rows) {
         Write_Log Log;
         Initialize_Standard_Files();
         Standard_Out.Stream = test::Open_Recording_Stream(Log);

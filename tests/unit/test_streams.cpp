@@ -10,7 +10,7 @@ namespace pelmo14::test {
 std::string Write_Log::All() const
 {
     std::string Result;
-    for (const auto &W : Writes) {
+    for (const auto& W : Writes) {
         Result += W;
     }
     return Result;
@@ -18,9 +18,9 @@ std::string Write_Log::All() const
 
 namespace {
 
-ssize_t Record(void *Cookie, const char *Bytes, std::size_t Size)
+ssize_t Record(void* Cookie, const char* Bytes, std::size_t Size)
 {
-    auto &Log = *static_cast<Write_Log *>(Cookie);
+    auto& Log = *static_cast<Write_Log*>(Cookie);
     if (Log.Written + Size > Log.Refuse_From) {
         return 0; // a short write; the stream library marks the error
     }
@@ -31,23 +31,23 @@ ssize_t Record(void *Cookie, const char *Bytes, std::size_t Size)
 
 } // namespace
 
-std::FILE *Open_Recording_Stream(Write_Log &Log)
+std::FILE* Open_Recording_Stream(Write_Log& Log)
 {
     cookie_io_functions_t Functions{nullptr, Record, nullptr, nullptr};
-    std::FILE *Stream = fopencookie(&Log, "w", Functions);
+    std::FILE* Stream = fopencookie(&Log, "w", Functions);
     std::setvbuf(Stream, nullptr, _IONBF, 0);
     return Stream;
 }
 
-const char *Mode_Name(Input_Mode Mode)
+const char* Mode_Name(Input_Mode Mode)
 {
     return Mode == Input_Mode::Regular_File ? "RegularFile" : "Pipe";
 }
 
-std::FILE *Open_Input(const std::string &Bytes, Input_Mode Mode)
+std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
 {
     if (Mode == Input_Mode::Regular_File) {
-        std::FILE *Stream = std::tmpfile();
+        std::FILE* Stream = std::tmpfile();
         std::fwrite(Bytes.data(), 1, Bytes.size(), Stream);
         std::rewind(Stream);
         return Stream;
@@ -79,9 +79,9 @@ struct Failing_Source {
     bool Given = false;
 };
 
-ssize_t Read_Then_Fail(void *Cookie, char *Buffer, std::size_t Size)
+ssize_t Read_Then_Fail(void* Cookie, char* Buffer, std::size_t Size)
 {
-    auto &Source = *static_cast<Failing_Source *>(Cookie);
+    auto& Source = *static_cast<Failing_Source*>(Cookie);
     if (Source.Given || Source.Bytes.empty() || Size < Source.Bytes.size()) {
         return -1;
     }
@@ -90,21 +90,21 @@ ssize_t Read_Then_Fail(void *Cookie, char *Buffer, std::size_t Size)
     return static_cast<ssize_t>(Source.Bytes.size());
 }
 
-int Close_Source(void *Cookie)
+int Close_Source(void* Cookie)
 {
-    delete static_cast<Failing_Source *>(Cookie);
+    delete static_cast<Failing_Source*>(Cookie);
     return 0;
 }
 
 } // namespace
 
-std::FILE *Open_Failing_Input(const std::string &Bytes)
+std::FILE* Open_Failing_Input(const std::string& Bytes)
 {
     cookie_io_functions_t Functions{Read_Then_Fail, nullptr, nullptr, Close_Source};
     return fopencookie(new Failing_Source{Bytes}, "r", Functions);
 }
 
-std::string Rest_Of(std::FILE *Stream)
+std::string Rest_Of(std::FILE* Stream)
 {
     std::string Rest;
     for (int C; (C = std::fgetc(Stream)) != EOF;) {

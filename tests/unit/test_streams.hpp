@@ -18,19 +18,19 @@ struct Write_Log {
 };
 
 // An unbuffered stream whose writes land in Log.
-std::FILE *Open_Recording_Stream(Write_Log &Log);
+std::FILE* Open_Recording_Stream(Write_Log& Log);
 
 enum class Input_Mode { Regular_File, Pipe };
-const char *Mode_Name(Input_Mode Mode);
+const char* Mode_Name(Input_Mode Mode);
 
 // A stream that reads Bytes, from a temporary regular file or from a pipe
 // whose writer has already written everything and closed.
-std::FILE *Open_Input(const std::string &Bytes, Input_Mode Mode);
+std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode);
 
 // A stream that reads Bytes and then fails with a read error.
-std::FILE *Open_Failing_Input(const std::string &Bytes);
+std::FILE* Open_Failing_Input(const std::string& Bytes);
 
 // All that is left to read on Stream.
-std::string Rest_Of(std::FILE *Stream);
+std::string Rest_Of(std::FILE* Stream);
 
 } // namespace pelmo14::test
