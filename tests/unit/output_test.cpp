@@ -143,6 +143,20 @@ TEST_F(Output, NewLineRefusesSpacingBelowOne)
     EXPECT_EQ(File.Column, 3u);
 }
 
+TEST_F(Output, FieldsBeyondTheImageBufferAreRefused)
+{
+    // Widths up to 255 and bases 2 to 16; anything else writes nothing.
+    Put(File, 5, Max_Field);
+    EXPECT_EQ(Log.All(), std::string(254, ' ') + "5");
+    Log.Writes.clear();
+    EXPECT_THROW(Put(File, 5, Max_Field + 1), Constraint_Error);
+    EXPECT_THROW(Put(File, 5, -1), Constraint_Error);
+    EXPECT_THROW(Put(File, 5, 11, 1), Constraint_Error);
+    EXPECT_THROW(Put(File, 5, 11, 17), Constraint_Error);
+    EXPECT_TRUE(Log.Writes.empty());
+    EXPECT_EQ(File.Column, 256u);
+}
+
 TEST_F(Output, ListingLineColumns)
 {
     Put(File, "The values in the list in ascending order: ");
