@@ -29,10 +29,10 @@ void Initialize_Standard_Input();
 
 // The next byte (0 to 255) or End_Of_Input; a read error raises Device_Error
 // carrying Tag. Callers pass the tag of their own raising point.
-inline int Read_Char(Input_File& File, const char* Tag)
+inline int Read_Char(std::FILE* Stream, const char* Tag)
 {
-    const int C = platform::Read_Byte(File.Stream);
-    if (C == End_Of_Input && std::ferror(File.Stream) != 0) {
+    const int C = platform::Read_Byte(Stream);
+    if (C == End_Of_Input && std::ferror(Stream) != 0) {
         throw Device_Error(Tag);
     }
     return C;
@@ -63,7 +63,7 @@ void Ungetc(int C, Input_File& File);
 inline void Get(Input_File& File, unsigned char& Item)
 {
     for (;;) {
-        const int C = Read_Char(File, Getc_Tag);
+        const int C = Read_Char(File.Stream, Getc_Tag);
         if (C == End_Of_Input) {
             Raise_Get_End_Error();
         }

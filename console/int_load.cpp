@@ -27,7 +27,7 @@ int Next(Reader& R)
         R.Held = End_Of_Input;
         return C;
     }
-    return Read_Char(R.File, Read_Tag);
+    return Read_Char(R.File.Stream, Read_Tag);
 }
 
 void Back(Reader& R, int C)
@@ -35,14 +35,21 @@ void Back(Reader& R, int C)
     R.Held = C;
 }
 
+// Stores C in the slot after Fill_Index; with every slot filled it
+// overwrites slot 255 instead and marks the literal as over-long.
+void Store_Char(char* Slot, int& Fill_Index, bool& Over_Long, int C)
+{
+    if (Fill_Index < Literal_Length) {
+        ++Fill_Index;
+    } else {
+        Over_Long = true;
+    }
+    Slot[Fill_Index] = static_cast<char>(C);
+}
+
 void Store_Char(Literal_Buffer& Buffer, int C)
 {
-    if (Buffer.Fill_Index < Literal_Length) {
-        ++Buffer.Fill_Index;
-    } else {
-        Buffer.Over_Long = true;
-    }
-    Buffer.Slot[Buffer.Fill_Index] = static_cast<char>(C);
+    Store_Char(Buffer.Slot, Buffer.Fill_Index, Buffer.Over_Long, C);
 }
 
 void Load_Skip(Reader& R)
@@ -75,13 +82,20 @@ bool Load_Digits(Literal_Buffer& Buffer, Reader& R)
         Back(R, C);
         return false;
     }
-    // Nothing is held once the first digit is taken: read straight on.
+    // Nothing is held once the first digit is taken: the run reads straight
+    // from the stream, with the buffer's fill state kept in locals meanwhile
+    // (a long literal spends its time here).
+    std::FILE* const Stream = R.File.Stream;
+    int Fill_Index = Buffer.Fill_Index;
+    bool Over_Long = Buffer.Over_Long;
     int Previous;
     do {
-        Store_Char(Buffer, C);
+        Store_Char(Buffer.Slot, Fill_Index, Over_Long, C);
         Previous = C;
-        C = Read_Char(R.File, Read_Tag);
+        C = Read_Char(Stream, Read_Tag);
     } while (Is_Digit(C) || (C == '_' && Is_Digit(Previous)));
+    Buffer.Fill_Index = Fill_Index;
+    Buffer.Over_Long = Over_Long;
     Back(R, C);
     return true;
 }
