@@ -40,3 +40,38 @@ if [ -x "$dynamic" ]; then
     valgrind --leak-check=full "$dynamic" <"$input" 2>&1 >/dev/null |
         grep -E 'total heap usage|definitely lost|indirectly lost|still reachable' | sed 's/^==[0-9]*== *//'
 fi
+
+echo "== reading: instructions per byte (callgrind, start-up subtracted)"
+work=$(mktemp -d)
+python3 - "$work" <<'PY'
+import sys
+d = sys.argv[1]
+cases = {
+    "short": "12345\n",
+    "long": "0" * 254 + "7\n",
+    "based": "16#7F_FF#E2\n",
+    "skip": " \n\t\n",
+}
+for name, piece in cases.items():
+    text = piece * (262144 // len(piece))
+    if name == "skip":
+        text += "42\n"
+    open(f"{d}/{name}", "w").write(text)
+open(f"{d}/empty", "w").close()
+PY
+ir() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'; }
+per_byte() { # program args... < file; prints instructions per byte above the empty run
+    local file=$1; shift
+    local base full
+    base=$(ir "$@" <"$work/empty"); full=$(ir "$@" <"$work/$file")
+    awk -v f="$full" -v b="$base" -v n="$(stat -c %s "$work/$file")" 'BEGIN {printf "%.2f", (f - b) / n}'
+}
+printf '%-6s %8s %8s %8s %14s\n' case floor load get "floor/load"
+for c in short long based skip; do
+    fl=$(per_byte $c "$b/bench/floor_skip"); ld=$(per_byte $c "$b/bench/read_all" load)
+    gt=$(per_byte $c "$b/bench/read_all")
+    printf '%-6s %8s %8s %8s %14s\n' $c "$fl" "$ld" "$gt" "$(awk -v a="$fl" -v b="$ld" 'BEGIN {printf "%.0f%%", 100 * a / b}')"
+done
+rm -rf "$work"
+echo "(bytes per second: build/bench/bench/get_bench)"
