@@ -42,19 +42,19 @@ void Skip_Line(Input_File& File, int Count)
         throw Constraint_Error(PELMO14_TAG, " explicit raise");
     }
     for (int Line = 0; Line < Count; ++Line) {
-        int C = Read_Char(File.Stream, Getc_Tag);
+        int C = Getc(File);
         if (C == End_Of_Input) {
             throw End_Error(PELMO14_TAG);
         }
         while (C != Line_Mark && C != End_Of_Input) {
-            C = Read_Char(File.Stream, Getc_Tag);
+            C = Getc(File);
         }
         // From a console or a pipe the next line may not exist yet: only a
         // regular file is looked into for a page mark.
         if (File.From_Regular_File) {
-            C = Read_Char(File.Stream, Getc_Tag);
+            C = Getc(File);
             if (C != Page_Mark) {
-                Push_Back(File, C, Ungetc_Tag);
+                Ungetc(C, File);
             }
         }
     }
