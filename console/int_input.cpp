@@ -69,15 +69,23 @@ bool Scan_Sign(Scan_State& S)
     return Minus;
 }
 
-// A decimal numeral starting on a digit.
+// A decimal numeral starting on a digit. A digit is added freely while the
+// value is at most 429496728; at 429496729 only a digit up to 5 keeps it
+// within 4294967295.
 Unsigned Scan_Decimal(Scan_State& S)
 {
+    constexpr Unsigned Free_Below = 429496729;
     Unsigned Value = 0;
     while (!S.At_End()) {
-        if (Is_Digit(S.Current())) {
-            Value = Step(Value, 10, static_cast<Unsigned>(S.Current() - '0'));
+        const int C = S.Current();
+        if (Is_Digit(C)) {
+            const auto Digit = static_cast<Unsigned>(C - '0');
+            if (Value >= Free_Below && (Value > Free_Below || Digit > 5)) {
+                Fail();
+            }
+            Value = 10 * Value + Digit;
             ++S.Scan_Index;
-        } else if (S.Current() == '_') {
+        } else if (C == '_') {
             Scan_Underscore(S, false);
         } else {
             break;
