@@ -84,15 +84,18 @@ bool Load_Digits(Literal_Buffer& Buffer, Reader& R)
     }
     // Nothing is held once the first digit is taken: the run reads straight
     // from the stream, with the buffer's fill state kept in locals meanwhile
-    // (a long literal spends its time here).
+    // (a long literal spends its time here). Each character is stored after
+    // the next one is read, which keeps the store out of the way of the
+    // stream's read position.
     std::FILE* const Stream = R.File.Stream;
     int Fill_Index = Buffer.Fill_Index;
     bool Over_Long = Buffer.Over_Long;
     int Previous;
     do {
+        const int Following = Read_Char(Stream, Read_Tag);
         Store_Char(Buffer.Slot, Fill_Index, Over_Long, C);
         Previous = C;
-        C = Read_Char(Stream, Read_Tag);
+        C = Following;
     } while (Is_Digit(C) || (C == '_' && Is_Digit(Previous)));
     Buffer.Fill_Index = Fill_Index;
     Buffer.Over_Long = Over_Long;
