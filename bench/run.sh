@@ -73,5 +73,17 @@ for c in short long based skip; do
     gt=$(per_byte $c "$b/bench/read_all")
     printf '%-6s %8s %8s %8s %14s\n' $c "$fl" "$ld" "$gt" "$(awk -v a="$fl" -v b="$ld" 'BEGIN {printf "%.0f%%", 100 * a / b}')"
 done
+echo "== reading: wall time against the floor over 16 MiB (median of ${READ_PAIRS:-15} alternating pairs)"
+for c in short long based skip; do
+    for k in $(seq 64); do cat "$work/$c"; done >"$work/${c}16"
+done
+ratio() { # file: the floor's time over the program's, as a percentage
+    "$b/bench/whole_run" "$b/bench/read_all" "$b/bench/floor_skip" "$1" "${READ_PAIRS:-15}" |
+        sed -n 's/.*floor): //p' | awk '{printf "%.0f%%", 100 / $1}'
+}
+printf '%-6s %12s %12s\n' case floor/load floor/get
+for c in short long based skip; do
+    printf '%-6s %12s %12s\n' $c "$(READ_ALL=load ratio "$work/${c}16")" "$(ratio "$work/${c}16")"
+done
 rm -rf "$work"
-echo "(bytes per second: build/bench/bench/get_bench)"
+echo "(bytes per second in one process: build/bench/bench/get_bench)"
