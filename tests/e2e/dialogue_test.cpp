@@ -2,7 +2,10 @@
 // released build and by the dynamically linked one.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ostream>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "expected.hpp"
@@ -15,6 +18,11 @@ struct Setup {
     const char* Binary;
     Input_From In;
 };
+
+void PrintTo(const Setup& S, std::ostream* Out)
+{
+    *Out << S.Binary << (S.In == Input_From::File ? " < file" : " < pipe");
+}
 
 class Dialogue : public ::testing::TestWithParam<Setup> {
   protected:
@@ -121,12 +129,16 @@ TEST_P(Dialogue, PageMarkAfterASkippedLine)
     }
 }
 
+// Which raising point a run's End_Error must come from.
+enum class End_From { Not_End, Character_Get, Skip_Line };
+
 struct Ending {
     const char* Name;
     const char* Input;
     std::string Out;
     std::string Full_Name;
     std::string Tag;
+    End_From From;
 };
 
 TEST_P(Dialogue, RunsThatEndWithAFailureReport)
@@ -135,18 +147,25 @@ TEST_P(Dialogue, RunsThatEndWithAFailureReport)
                               List_Line({1, 2}) + "\n" + Prompt + "\n" + List_Line({1, 2, 3}) +
                               "\n" + Prompt;
     const std::string Retried = Banner + Prompt + Retry + "\n";
+    constexpr End_From Get = End_From::Character_Get;
+    constexpr End_From Skip = End_From::Skip_Line;
+    constexpr End_From Not_End = End_From::Not_End;
     const Ending Rows[] = {
-        {"end at once", "", Banner + Prompt, "END_ERROR", Char_Tag},
-        {"blank lines only", " \n\t\n", Banner + Prompt, "END_ERROR", Char_Tag},
-        {"end after three", "1\n2\n3\n", Three, "END_ERROR", Char_Tag},
-        {"two malformed", "abc\nxyz\n", Retried, "DATA_ERROR", Conversion_Tag},
-        {"malformed then field end", "abc\n1E\n", Retried, "DATA_ERROR", Field_End_Tag},
-        {"malformed, then the end", "abc\n", Retried, "END_ERROR", Char_Tag},
-        {"malformed without line mark", "abc", Retried, "END_ERROR", Char_Tag},
-        {"lone sign at the end", "+", Retried, "END_ERROR", Char_Tag},
-        {"underscore at the end", "1_", Retried, "END_ERROR", Char_Tag},
+        {"end at once", "", Banner + Prompt, "END_ERROR", Char_Tag, Get},
+        {"blank lines only", " \n\t\n", Banner + Prompt, "END_ERROR", Char_Tag, Get},
+        {"end after three", "1\n2\n3\n", Three, "END_ERROR", Char_Tag, Get},
+        {"two malformed", "abc\nxyz\n", Retried, "DATA_ERROR", Conversion_Tag, Not_End},
+        {"malformed then field end", "abc\n1E\n", Retried, "DATA_ERROR", Field_End_Tag, Not_End},
+        {"malformed, then the end", "abc\n", Retried, "END_ERROR", Char_Tag, Get},
+        // Skip_Line takes the rest of the line and meets the end; the retried
+        // read raises.
+        {"malformed without line mark", "abc", Retried, "END_ERROR", Char_Tag, Get},
+        // The failed read took the input to its end: Skip_Line has nothing
+        // left to read and raises with its own tag.
+        {"lone sign at the end", "+", Retried, "END_ERROR", Char_Tag, Skip},
+        {"underscore at the end", "1_", Retried, "END_ERROR", Char_Tag, Skip},
     };
-    std::string Get_Tag, Skip_Tag;
+    std::map<End_From, std::set<std::string>> Tags;
     for (const Ending& E : Rows) {
         const Run_Result R = Run_With(E.Input);
         EXPECT_EQ(R.Out, E.Out) << E.Name;
@@ -154,16 +173,14 @@ TEST_P(Dialogue, RunsThatEndWithAFailureReport)
         std::smatch Match;
         EXPECT_TRUE(std::regex_match(R.Err, Match, Expected)) << E.Name << ": " << R.Err;
         EXPECT_EQ(R.Status, 1) << E.Name;
-        if (Match.size() > 1 && E.Full_Name == "END_ERROR") {
-            (std::string(E.Input) == "+" || std::string(E.Input) == "1_" ? Skip_Tag : Get_Tag) =
-                Match[1];
+        if (Match.size() > 1 && E.From != Not_End) {
+            Tags[E.From].insert(Match[1]);
         }
     }
-    // A failed read that took the input to its end leaves Skip_Line nothing
-    // to read: its own tag, not the character reader's.
-    EXPECT_NE(Skip_Tag, "");
-    EXPECT_NE(Get_Tag, "");
-    EXPECT_NE(Skip_Tag, Get_Tag);
+    // One tag per raising point, and the two points apart.
+    ASSERT_EQ(Tags[Get].size(), 1u);
+    ASSERT_EQ(Tags[Skip].size(), 1u);
+    EXPECT_NE(*Tags[Get].begin(), *Tags[Skip].begin());
 }
 
 TEST_P(Dialogue, EachRaisingPointKeepsItsTag)
