@@ -34,8 +34,8 @@ const std::string& Input(int Case)
 const char* const Names[] = {"short literal", "255-character literal",
                              "based literal with exponent", "1 MiB of blanks, then 42"};
 
-// Reads every integer in the input, from the start each iteration.
-void Get_All(benchmark::State& State)
+// Reads with Read_One until the input ends, from the start each iteration.
+template <typename Read_One> void Read_All(benchmark::State& State, Read_One Read)
 {
     const std::string& Text = Input(static_cast<int>(State.range(0)));
     std::FILE* Stream = fmemopen(const_cast<char*>(Text.data()), Text.size(), "r");
@@ -44,11 +44,8 @@ void Get_All(benchmark::State& State)
     for (auto _ : State) {
         std::rewind(Stream);
         try {
-            for (;;) {
-                std::int32_t Item;
-                pelmo14::Get(File, Item);
-                benchmark::DoNotOptimize(Item);
-                ++Values;
+            for (;; ++Values) {
+                Read(File);
             }
         } catch (const pelmo14::End_Error&) {
         }
@@ -60,26 +57,24 @@ void Get_All(benchmark::State& State)
         static_cast<double>(Values) / static_cast<double>(State.iterations());
 }
 
+// Whole reads.
+void Get_All(benchmark::State& State)
+{
+    Read_All(State, [](pelmo14::Input_File& File) {
+        std::int32_t Item;
+        pelmo14::Get(File, Item);
+        benchmark::DoNotOptimize(Item);
+    });
+}
+
 // Loading alone: skipping and the literal's characters, no conversion.
 void Load_All(benchmark::State& State)
 {
-    const std::string& Text = Input(static_cast<int>(State.range(0)));
-    std::FILE* Stream = fmemopen(const_cast<char*>(Text.data()), Text.size(), "r");
-    pelmo14::Input_File File{Stream, false};
-    for (auto _ : State) {
-        std::rewind(Stream);
-        try {
-            for (;;) {
-                pelmo14::Literal_Buffer Buffer;
-                pelmo14::Load_Integer(File, Buffer);
-                benchmark::DoNotOptimize(Buffer.Fill_Index);
-            }
-        } catch (const pelmo14::End_Error&) {
-        }
-    }
-    std::fclose(Stream);
-    State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * Text.size()));
-    State.SetLabel(Names[State.range(0)]);
+    Read_All(State, [](pelmo14::Input_File& File) {
+        pelmo14::Literal_Buffer Buffer;
+        pelmo14::Load_Integer(File, Buffer);
+        benchmark::DoNotOptimize(Buffer.Fill_Index);
+    });
 }
 
 // The same bytes consumed by a bare loop.

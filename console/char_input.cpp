@@ -28,7 +28,7 @@ int Getc(Input_File& File)
 
 void Ungetc(int C, Input_File& File)
 {
-    Push_Back(File, C, Ungetc_Tag);
+    Push_Back(File.Stream, C, Ungetc_Tag);
 }
 
 void Raise_Get_End_Error()

@@ -40,9 +40,9 @@ inline int Read_Char(std::FILE* Stream, const char* Tag)
 
 // Pushes C back; nothing for End_Of_Input. A refusal raises Device_Error
 // carrying Tag.
-inline void Push_Back(Input_File& File, int C, const char* Tag)
+inline void Push_Back(std::FILE* Stream, int C, const char* Tag)
 {
-    if (C != End_Of_Input && platform::Unread(C, File.Stream) == EOF) {
+    if (C != End_Of_Input && platform::Unread(C, Stream) == EOF) {
         throw Device_Error(Tag);
     }
 }

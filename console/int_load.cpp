@@ -148,7 +148,7 @@ void Load_Integer(Input_File& File, Literal_Buffer& Buffer)
     Buffer.Over_Long = false;
     Reader R{File};
     Load_Literal(R, Buffer);
-    Push_Back(File, R.Held, Push_Back_Tag);
+    Push_Back(File.Stream, R.Held, Push_Back_Tag);
 }
 
 } // namespace pelmo14
