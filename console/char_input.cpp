@@ -21,6 +21,13 @@ void Initialize_Standard_Input()
     Current_In = &Standard_In;
 }
 
+void Push_Back(std::FILE* Stream, int C, const char* Tag)
+{
+    if (C != End_Of_Input && std::ungetc(C, Stream) == EOF) {
+        throw Device_Error(Tag);
+    }
+}
+
 int Getc(Input_File& File)
 {
     return Read_Char(File.Stream, Getc_Tag);

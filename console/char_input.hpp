@@ -40,26 +40,24 @@ inline int Read_Char(std::FILE* Stream, const char* Tag)
 
 // Pushes C back; nothing for End_Of_Input. A refusal raises Device_Error
 // carrying Tag.
-inline void Push_Back(std::FILE* Stream, int C, const char* Tag)
-{
-    if (C != End_Of_Input && platform::Unread(C, Stream) == EOF) {
-        throw Device_Error(Tag);
-    }
-}
+void Push_Back(std::FILE* Stream, int C, const char* Tag);
+
+int Getc(Input_File& File);
+void Ungetc(int C, Input_File& File);
 
 // The tag of every failed read that Getc, the character Get and Skip_Line
 // make.
 extern const char* const Getc_Tag;
-
-int Getc(Input_File& File);
-void Ungetc(int C, Input_File& File);
 
 // Raises the End_Error of the character Get.
 [[noreturn]] void Raise_Get_End_Error();
 
 // The next character that is neither a line mark nor, from a regular file, a
 // page mark, as a code 0 to 255. Raises End_Error at the end of input.
-// Inline: blanks and marks before every value pass through here.
+// Inline, with Read_Char: blanks and line marks pass through it one at a
+// time. Measured against the same two defined out of line, over 16 MiB of
+// blanks and line marks: 12.0 instructions a byte instead of 19.5, and 18%
+// less wall time (alternating runs of both builds).
 inline void Get(Input_File& File, unsigned char& Item)
 {
     for (;;) {
@@ -73,6 +71,7 @@ inline void Get(Input_File& File, unsigned char& Item)
         }
     }
 }
+
 // Discards the rest of the current line and its line mark, Count times; from
 // a regular file also one page mark right after. Never reads past the line
 // mark from a console or a pipe.

@@ -17,8 +17,9 @@ std::uint32_t Magnitude(std::int32_t Value)
 }
 
 // A decimal image, a minus sign before it when Minus, right-aligned in a
-// field of at least Width characters; written from the right end, so that
-// no digit is copied twice.
+// field of at least Width characters. The image's length is counted first,
+// so that the field can be filled from its right end: digits, then the
+// sign, then the blanks.
 void Lay_Out_Decimal(std::uint32_t Value, bool Minus, int Width, char* Buffer, int& Position)
 {
     int Length = Minus ? 2 : 1;
@@ -50,9 +51,8 @@ void Set_Image_Width_Unsigned(std::uint32_t Value, int Width, char* Buffer, int&
 
 void Set_Image_Width_Integer(std::int32_t Value, int Width, char* Buffer, int& Position)
 {
-    // The sign's place is set aside, the digits go right-aligned after it,
-    // and the sign then moves right over the blanks to the first digit: it
-    // lands just before the digits, where it is written at once.
+    // The minus sign stands just before the first digit, the blanks before
+    // it.
     Lay_Out_Decimal(Magnitude(Value), Value < 0, Width, Buffer, Position);
 }
 

@@ -37,19 +37,14 @@ void Back(Reader& R, int C)
 
 // Stores C in the slot after Fill_Index; with every slot filled it
 // overwrites slot 255 instead and marks the literal as over-long.
-void Store_Char(char* Slot, int& Fill_Index, bool& Over_Long, int C)
-{
-    if (Fill_Index < Literal_Length) {
-        ++Fill_Index;
-    } else {
-        Over_Long = true;
-    }
-    Slot[Fill_Index] = static_cast<char>(C);
-}
-
 void Store_Char(Literal_Buffer& Buffer, int C)
 {
-    Store_Char(Buffer.Slot, Buffer.Fill_Index, Buffer.Over_Long, C);
+    if (Buffer.Fill_Index < Literal_Length) {
+        ++Buffer.Fill_Index;
+    } else {
+        Buffer.Over_Long = true;
+    }
+    Buffer.Slot[Buffer.Fill_Index] = static_cast<char>(C);
 }
 
 void Load_Skip(Reader& R)
@@ -73,50 +68,34 @@ bool Load(Literal_Buffer& Buffer, Reader& R, int Candidate_1, int Candidate_2)
     return false;
 }
 
-// A run of digits with single underscores; an underscore that continued the
-// run is stored even when no digit follows it. True when a digit was stored.
-bool Load_Digits(Literal_Buffer& Buffer, Reader& R)
-{
-    int C = Next(R);
-    if (!Is_Digit(C)) {
-        Back(R, C);
-        return false;
-    }
-    // Nothing is held once the first digit is taken: the run reads straight
-    // from the stream, with the buffer's fill state kept in locals meanwhile
-    // (a long literal spends its time here). Each character is stored after
-    // the next one is read, which keeps the store out of the way of the
-    // stream's read position.
-    std::FILE* const Stream = R.File.Stream;
-    int Fill_Index = Buffer.Fill_Index;
-    bool Over_Long = Buffer.Over_Long;
-    int Previous;
-    do {
-        const int Following = Read_Char(Stream, Read_Tag);
-        Store_Char(Buffer.Slot, Fill_Index, Over_Long, C);
-        Previous = C;
-        C = Following;
-    } while (Is_Digit(C) || (C == '_' && Is_Digit(Previous)));
-    Buffer.Fill_Index = Fill_Index;
-    Buffer.Over_Long = Over_Long;
-    Back(R, C);
-    return true;
-}
-
-// A possibly empty run of extended digits with single underscores, never
-// starting with one.
-void Load_Extended_Digits(Literal_Buffer& Buffer, Reader& R)
+// A run of characters of one class with single underscores: it starts with
+// a member, and an underscore continues it only right after a member, so it
+// never holds two in a row. An underscore that continued the run is stored
+// even when no member follows it. True when the run is not empty.
+bool Load_Run(Literal_Buffer& Buffer, Reader& R, bool (*Is_Member)(int))
 {
     int Previous = End_Of_Input;
     for (;;) {
         const int C = Next(R);
-        if (!Is_Extended_Digit(C) && !(C == '_' && Is_Extended_Digit(Previous))) {
+        if (!Is_Member(C) && !(C == '_' && Is_Member(Previous))) {
             Back(R, C);
-            return;
+            return Previous != End_Of_Input;
         }
         Store_Char(Buffer, C);
         Previous = C;
     }
+}
+
+// A run of decimal digits; true when a digit was stored.
+bool Load_Digits(Literal_Buffer& Buffer, Reader& R)
+{
+    return Load_Run(Buffer, R, Is_Digit);
+}
+
+// A possibly empty run of extended digits.
+void Load_Extended_Digits(Literal_Buffer& Buffer, Reader& R)
+{
+    Load_Run(Buffer, R, Is_Extended_Digit);
 }
 
 void Load_Literal(Reader& R, Literal_Buffer& Buffer)

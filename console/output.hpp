@@ -47,6 +47,9 @@ void Put(Text_File& File, std::string_view Item);
 void Put_Line(Text_File& File, std::string_view Item);
 void New_Line(Text_File& File, int Spacing = 1);
 void Put(Text_File& File, std::int32_t Item, int Width = Default_Width, int Base = Default_Base);
+// There is no character Put: without these a character would be taken for
+// an integer and written as its code in a field.
+void Put(Text_File& File, char Item, int Width = Default_Width, int Base = Default_Base) = delete;
 void Put_Item(Text_File& File, std::string_view Image);
 
 // On Current_Out.
@@ -54,6 +57,7 @@ void Put(std::string_view Item);
 void Put_Line(std::string_view Item);
 void New_Line(int Spacing = 1);
 void Put(std::int32_t Item, int Width = Default_Width, int Base = Default_Base);
+void Put(char Item, int Width = Default_Width, int Base = Default_Base) = delete;
 
 // Image builders: each lays its field out from Buffer[Position] on and moves
 // Position past it. The caller's buffer holds at least Max_Field characters

@@ -35,20 +35,6 @@ bool Is_Regular_File(std::FILE* Stream) noexcept
     return (static_cast<unsigned>(Status.st_mode) & File_Type_Mask) == Regular_File_Type;
 }
 
-int Unread(int C, std::FILE* Stream) noexcept
-{
-#if defined(__GLIBC__)
-    // The character just read still stands before the read position in the
-    // stream's buffer: stepping back over it is all that ungetc would do.
-    if (Stream->_IO_read_ptr > Stream->_IO_read_base &&
-        static_cast<unsigned char>(Stream->_IO_read_ptr[-1]) == C) {
-        --Stream->_IO_read_ptr;
-        return C;
-    }
-#endif
-    return std::ungetc(C, Stream);
-}
-
 std::size_t Write_Block(const void* Bytes, std::size_t Count, std::FILE* Stream) noexcept
 {
 #if defined(__GLIBC__)

@@ -22,12 +22,6 @@ inline int Read_Byte(std::FILE* Stream) noexcept
 // console, a pipe, a character device, or when the query fails.
 bool Is_Regular_File(std::FILE* Stream) noexcept;
 
-// Pushes C back onto Stream as ungetc does, with its result. The one thread
-// that reads standard input pushes back only the character it has just
-// read; where the stream library lets that be undone without taking the
-// stream's lock, it is.
-int Unread(int C, std::FILE* Stream) noexcept;
-
 // fwrite of one element and fputc, with their results. Only one thread
 // writes, so where the stream library has forms that skip the stream's lock
 // they serve.

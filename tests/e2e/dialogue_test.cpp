@@ -183,6 +183,41 @@ TEST_P(Dialogue, RunsThatEndWithAFailureReport)
     EXPECT_NE(*Tags[Get].begin(), *Tags[Skip].begin());
 }
 
+TEST_P(Dialogue, ReportFollowsTheClosingLineEnd)
+{
+    // Standard output and standard error on one pipe: the line end that the
+    // closing adds behind the retry message comes before the report.
+    struct Row {
+        const char* Name;
+        const char* Input;
+        const char* Memory_Limit; // null: unset
+        std::string Full_Name;
+        std::string Message;
+    };
+    const Row Rows[] = {
+        {"second malformed entry", "abc\nxyz\n", nullptr, Io + "DATA_ERROR", Conversion_Tag},
+        {"end after the retry message", "abc\n", nullptr, Io + "END_ERROR", Char_Tag},
+        {"retried value's cell refused", "abc\n5\n", "0", "STORAGE_ERROR",
+         "heap memory limit exceeded"},
+    };
+    const std::string Before = Banner + Prompt + Retry + "\n";
+    for (const Row& W : Rows) {
+        Run_Options Options;
+        Options.Input = W.Input;
+        Options.In = GetParam().In;
+        Options.Joined = true;
+        if (W.Memory_Limit != nullptr) {
+            Options.Env.emplace_back("PELMO14_MEMORY_LIMIT", W.Memory_Limit);
+        }
+        const Run_Result R = Run_Program(GetParam().Binary, Options);
+        EXPECT_EQ(R.Out.substr(0, Before.size()), Before) << W.Name;
+        const std::string After = R.Out.substr(std::min(Before.size(), R.Out.size()));
+        EXPECT_TRUE(std::regex_match(After, Report(W.Full_Name, W.Message)))
+            << W.Name << ":\n" << R.Out;
+        EXPECT_EQ(R.Status, 1) << W.Name;
+    }
+}
+
 TEST_P(Dialogue, EachRaisingPointKeepsItsTag)
 {
     auto Tag = [&](const char* Input) {

@@ -136,8 +136,8 @@ void Converse(Session S, bool Terminal)
     Expect(Banner + Prompt);
     S.Send("5\n");
     Expect(List_Line({5}) + "\n" + Prompt);
-    // The retry message must show before the next line is typed: the
-    // skipped line's mark ends the skipping without a look further.
+    // The retry message shows as soon as the malformed line has arrived,
+    // before the next line is typed.
     S.Send("abc\n");
     Expect(Retry);
     S.Send("3\n");

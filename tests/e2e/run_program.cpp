@@ -108,7 +108,7 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
         close(Out_Pipe[0]);
         Out_Pipe[0] = -1;
     }
-    if (!Options.Stderr_Closed) {
+    if (!Options.Stderr_Closed && !Options.Joined) {
         Check(pipe(Err_Pipe) == 0, "pipe");
     }
 
@@ -146,6 +146,8 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
         }
         if (Options.Stderr_Closed) {
             close(2);
+        } else if (Options.Joined) {
+            dup2(1, 2);
         } else {
             dup2(Err_Pipe[1], 2);
         }

@@ -25,6 +25,9 @@ struct Run_Options {
     Output_To Out = Output_To::Pipe;
     std::size_t Limit = 0;
     bool Stderr_Closed = false;
+    // Standard error into the same pipe as standard output, so that Out
+    // shows the order of the two; Err stays empty.
+    bool Joined = false;
     // Variables set for the run; PELMO14_MEMORY_LIMIT is unset unless given.
     std::vector<std::pair<std::string, std::string>> Env;
 };

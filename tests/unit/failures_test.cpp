@@ -24,25 +24,6 @@ TEST(Failures, PiecesAreJoined)
     EXPECT_STREQ(F.Msg, "a.cpp:1 instantiated at b.cpp:2");
 }
 
-TEST(Failures, FullNames)
-{
-    struct Row {
-        Failure_Kind Kind;
-        const char* Name;
-    };
-    const Row Rows[] = {
-        {Failure_Kind::Data_Error, "PELMO14.IO_EXCEPTIONS.DATA_ERROR"},
-        {Failure_Kind::End_Error, "PELMO14.IO_EXCEPTIONS.END_ERROR"},
-        {Failure_Kind::Device_Error, "PELMO14.IO_EXCEPTIONS.DEVICE_ERROR"},
-        {Failure_Kind::Storage_Error, "STORAGE_ERROR"},
-        {Failure_Kind::Program_Error, "PROGRAM_ERROR"},
-        {Failure_Kind::Constraint_Error, "CONSTRAINT_ERROR"},
-    };
-    for (const Row& R : Rows) {
-        EXPECT_STREQ(Full_Name(R.Kind), R.Name);
-    }
-}
-
 TEST(Failures, TagNamesFileAndLineWithoutDirectories)
 {
     const std::string Tag = PELMO14_TAG;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <regex>
 #include <string>
 
@@ -33,17 +34,33 @@ class Output : public ::testing::Test {
     }
 };
 
+// The image laid out from a position inside a guarded buffer: a builder
+// that strays before its position or past its field spoils a guard byte.
 std::string Image(std::int32_t Value, int Width, int Base = 10)
 {
-    char Buffer[Max_Field];
-    int Position = 0;
+    constexpr int Guard = 4;
+    char Buffer[Guard + Max_Field + Guard];
+    std::memset(Buffer, '@', sizeof Buffer);
+    int Position = Guard;
     if (Base != 10) {
         Set_Image_Based_Integer(Value, Base, Width, Buffer, Position);
+    } else if (Width == 0) {
+        Set_Image_Integer(Value, Buffer, Position);
     } else {
         Set_Image_Width_Integer(Value, Width, Buffer, Position);
     }
-    return std::string(Buffer, static_cast<std::size_t>(Position));
+    EXPECT_EQ(std::string(Buffer, Guard), "@@@@") << "written before the field: " << Value;
+    EXPECT_EQ(Buffer[Position], '@') << "written past the field: " << Value;
+    return std::string(Buffer + Guard, static_cast<std::size_t>(Position - Guard));
 }
+
+// A character is no integer: Put of one must not compile.
+template <typename T> concept Puttable = requires(Text_File& File, T Item) {
+    Put(Item);
+    Put(File, Item);
+};
+static_assert(Puttable<std::int32_t> && Puttable<const char*>);
+static_assert(!Puttable<char>);
 
 TEST(Image, IntegerFields)
 {
@@ -78,6 +95,22 @@ TEST(Image, IntegerFields)
         {5, 0, 2, "2#101#"},
         {-2147483648, 0, 2, "-2#10000000000000000000000000000000#"},
         {0, 0, 8, "8#0#"},
+        // Where the image gains a digit, at the narrowest widths.
+        {9, 0, 10, "9"},
+        {10, 0, 10, "10"},
+        {100, 0, 10, "100"},
+        {1000000000, 0, 10, "1000000000"},
+        {10, 1, 10, "10"},
+        {100, 1, 10, "100"},
+        {-10, 1, 10, "-10"},
+        {1000000000, 1, 10, "1000000000"},
+        {-1000000000, 0, 10, "-1000000000"},
+        {10, 0, 16, "16#A#"},
+        {16, 1, 16, "16#10#"},
+        {100, 1, 2, "2#1100100#"},
+        {1000000000, 0, 16, "16#3B9ACA00#"},
+        {-1000000000, 1, 16, "-16#3B9ACA00#"},
+        {10, 0, 2, "2#1010#"},
     };
     for (const Row& R : Rows) {
         EXPECT_EQ(Image(R.Value, R.Width, R.Base), R.Field)
