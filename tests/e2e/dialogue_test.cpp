@@ -212,8 +212,8 @@ TEST_P(Dialogue, ReportFollowsTheClosingLineEnd)
         const Run_Result R = Run_Program(GetParam().Binary, Options);
         EXPECT_EQ(R.Out.substr(0, Before.size()), Before) << W.Name;
         const std::string After = R.Out.substr(std::min(Before.size(), R.Out.size()));
-        EXPECT_TRUE(std::regex_match(After, Report(W.Full_Name, W.Message)))
-            << W.Name << ":\n" << R.Out;
+        EXPECT_TRUE(std::regex_match(After, Report(W.Full_Name, W.Message))) << W.Name << ":\n"
+                                                                             << R.Out;
         EXPECT_EQ(R.Status, 1) << W.Name;
     }
 }

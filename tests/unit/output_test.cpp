@@ -55,7 +55,9 @@ std::string Image(std::int32_t Value, int Width, int Base = 10)
 }
 
 // A character is no integer: Put of one must not compile.
-template <typename T> concept Puttable = requires(Text_File& File, T Item) {
+template <typename T>
+concept Puttable = requires(Text_File& File, T Item)
+{
     Put(Item);
     Put(File, Item);
 };
