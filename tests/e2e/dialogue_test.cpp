@@ -19,9 +19,14 @@ struct Setup {
     Input_From In;
 };
 
+const char* Input_Name(Input_From In)
+{
+    return In == Input_From::File ? "File" : In == Input_From::Pipe ? "Pipe" : "Socket";
+}
+
 void PrintTo(const Setup& S, std::ostream* Out)
 {
-    *Out << S.Binary << (S.In == Input_From::File ? " < file" : " < pipe");
+    *Out << S.Binary << " < " << Input_Name(S.In);
 }
 
 class Dialogue : public ::testing::TestWithParam<Setup> {
@@ -39,11 +44,13 @@ class Dialogue : public ::testing::TestWithParam<Setup> {
 INSTANTIATE_TEST_SUITE_P(Builds, Dialogue,
                          ::testing::Values(Setup{PELMO14_BINARY, Input_From::File},
                                            Setup{PELMO14_BINARY, Input_From::Pipe},
+                                           Setup{PELMO14_BINARY, Input_From::Socket},
                                            Setup{PELMO14_DYNAMIC_BINARY, Input_From::File},
                                            Setup{PELMO14_DYNAMIC_BINARY, Input_From::Pipe}),
                          [](const auto& Info) {
-                             return std::string(Info.index < 2 ? "Released" : "Dynamic") +
-                                    (Info.param.In == Input_From::File ? "File" : "Pipe");
+                             const bool Released = std::string(Info.param.Binary) == PELMO14_BINARY;
+                             return (Released ? "Released" : "Dynamic") +
+                                    std::string(Input_Name(Info.param.In));
                          });
 
 TEST_P(Dialogue, CompleteRunWithOneMalformedEntry)

@@ -97,8 +97,9 @@ TEST_P(Faults, MemoryLimit)
         bool Completes;
     };
     const Row Rows[] = {
-        {nullptr, true}, {"0", false}, {"", false},       {"letters", false},    {"-1", false},
-        {"64abc", true}, {" 1", true}, {"4194304", true}, {"99999999999", true}, {"-4", false},
+        {nullptr, true}, {"0", false},   {"", false},       {"letters", false},      {"-1", false},
+        {"64abc", true}, {" 1", true},   {"4194304", true}, {"99999999999", true},   {"-4", false},
+        {"\v64", true},  {"\f64", true}, {"\r64", true},    {"-21474836470", false},
     };
     for (const Row& W : Rows) {
         Run_Options Options;

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,6 +97,8 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
     std::string In_Name, Out_Name;
     if (Options.In == Input_From::Pipe) {
         Check(pipe(In_Pipe) == 0, "pipe");
+    } else if (Options.In == Input_From::Socket) {
+        Check(socketpair(AF_UNIX, SOCK_STREAM, 0, In_Pipe) == 0, "socketpair");
     } else if (Options.In == Input_From::File) {
         In_Name = Temp_File_With(Options.Input);
     }
@@ -117,7 +120,7 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
     if (Child == 0) {
         // Standard input.
         int In = -1;
-        if (Options.In == Input_From::Pipe) {
+        if (Options.In == Input_From::Pipe || Options.In == Input_From::Socket) {
             In = In_Pipe[0];
             close(In_Pipe[1]);
         } else {

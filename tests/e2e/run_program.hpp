@@ -9,7 +9,7 @@
 
 namespace pelmo14::e2e {
 
-enum class Input_From { File, Pipe, Directory };
+enum class Input_From { File, Pipe, Socket, Directory };
 
 enum class Output_To {
     Pipe,        // captured

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/char_input.hpp"
+#include "platform/platform.hpp"
 #include "test_streams.hpp"
 
 namespace pelmo14 {
@@ -19,7 +20,9 @@ class Char_Input : public ::testing::TestWithParam<Input_Mode> {
     void Open(const std::string& Bytes)
     {
         File.Stream = test::Open_Input(Bytes, GetParam());
-        File.From_Regular_File = GetParam() == Input_Mode::Regular_File;
+        // As the set-up finds it: only a regular file makes FF a page mark.
+        File.From_Regular_File = platform::Is_Regular_File(File.Stream);
+        ASSERT_EQ(File.From_Regular_File, Regular());
     }
     bool Regular() const { return GetParam() == Input_Mode::Regular_File; }
     std::string Rest() { return test::Rest_Of(File.Stream); }
@@ -38,7 +41,8 @@ class Char_Input : public ::testing::TestWithParam<Input_Mode> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, Char_Input,
-                         ::testing::Values(Input_Mode::Regular_File, Input_Mode::Pipe),
+                         ::testing::Values(Input_Mode::Regular_File, Input_Mode::Pipe,
+                                           Input_Mode::Socket),
                          [](const auto& Info) { return test::Mode_Name(Info.param); });
 
 TEST_P(Char_Input, GetSkipsLineMarksAndPageMarksOfRegularFilesOnly)

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <malloc.h>
 
 #include "console/failures.hpp"
@@ -24,6 +25,9 @@ TEST(Heap, BudgetFromTheLimitVariable)
         {"-1", 3072},
         {"64abc", 69632},
         {" \t\n+64", 69632},
+        {"\v64", 69632},
+        {"\f64", 69632},
+        {"\r64", 69632},
         {"- 64", 4096},
         {"4194299", 4294966272u}, // the largest that counts in 32 bits
         // Beyond 32 bits a limit means no limit instead of wrapping round.
@@ -34,6 +38,9 @@ TEST(Heap, BudgetFromTheLimitVariable)
         {"-4", 0},
         {"-2147483648", 4096},
         {"-99999999999", 4096},
+        {"-21474836470", 4096},
+        {"-2147483647", 5120},
+        {"-214748364", 3435978752u}, // -219902324736 + 4096, modulo 2^32
     };
     for (const Row& R : Rows) {
         EXPECT_EQ(Budget_From(R.Value), R.Budget) << (R.Value ? R.Value : "unset");
@@ -89,7 +96,7 @@ TEST_F(Heap_Budget, RefusedByThePlatform)
     Available_Memory = 4294967295u;
     // More than any allocator gives, yet small enough for the budget check
     // in 32-bit arithmetic.
-    EXPECT_EQ(Refusal(std::size_t{1} << 62), "heap exhausted");
+    EXPECT_EQ(Refusal(std::numeric_limits<std::size_t>::max() - 8192), "heap exhausted");
     EXPECT_EQ(Available_Memory, 4294967295u);
 }
 

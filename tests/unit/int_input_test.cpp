@@ -178,6 +178,11 @@ TEST_P(Int_Input, LiteralsAtTheEdges)
         F("10#10#E2147483647\n", Conv),
         F("0#", Field, ""),
         V("2#0#E99999\n", 0),
+        // The exponent stops growing below the signed range and never wraps.
+        V("0E2147483647\n", 0),
+        F("1E2147483647\n", Conv),
+        F("1E21474836480\n", Conv),
+        V("0E21474836480\n", 0),
     });
 }
 

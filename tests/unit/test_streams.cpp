@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -41,7 +42,15 @@ std::FILE* Open_Recording_Stream(Write_Log& Log)
 
 const char* Mode_Name(Input_Mode Mode)
 {
-    return Mode == Input_Mode::Regular_File ? "RegularFile" : "Pipe";
+    switch (Mode) {
+    case Input_Mode::Regular_File:
+        return "RegularFile";
+    case Input_Mode::Pipe:
+        return "Pipe";
+    case Input_Mode::Socket:
+        return "Socket";
+    }
+    return "";
 }
 
 std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
@@ -53,8 +62,10 @@ std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
         return Stream;
     }
     int Ends[2];
-    if (pipe(Ends) != 0) {
-        throw std::runtime_error("pipe");
+    const bool Made =
+        Mode == Input_Mode::Pipe ? pipe(Ends) == 0 : socketpair(AF_UNIX, SOCK_STREAM, 0, Ends) == 0;
+    if (!Made) {
+        throw std::runtime_error("pipe or socketpair");
     }
     // A writer thread, so that inputs beyond the pipe's capacity fit too.
     std::thread Writer([Fd = Ends[1], Bytes] {

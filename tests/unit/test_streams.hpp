@@ -20,11 +20,11 @@ struct Write_Log {
 // An unbuffered stream whose writes land in Log.
 std::FILE* Open_Recording_Stream(Write_Log& Log);
 
-enum class Input_Mode { Regular_File, Pipe };
+enum class Input_Mode { Regular_File, Pipe, Socket };
 const char* Mode_Name(Input_Mode Mode);
 
-// A stream that reads Bytes, from a temporary regular file or from a pipe
-// whose writer has already written everything and closed.
+// A stream that reads Bytes, from a temporary regular file, or from a pipe
+// or a socket whose writer writes everything and closes.
 std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode);
 
 // A stream that reads Bytes and then fails with a read error.
