@@ -4,8 +4,10 @@ namespace pelmo14::fuzz {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Big;
-constexpr Big Ceiling = Big{1} << 100; // saturate here; far beyond any range
+// Values grow in 64 bits and stop at a ceiling far above 32 bits, so that a
+// step past 32 bits is always seen and nothing ever wraps.
+using Big = std::uint64_t;
+constexpr Big Ceiling = Big{1} << 40;
 constexpr Big Unsigned_Max = 0xFFFFFFFFu;
 
 bool Digit(int C)

@@ -1,6 +1,6 @@
 // A second, independent reading of integer literals for the fuzz targets:
 // loading modelled on an array of bytes with an index, conversion in
-// unbounded (128-bit, saturated) arithmetic over the whole loaded text.
+// saturated 64-bit arithmetic over the whole loaded text.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +9,8 @@
 
 namespace pelmo14::fuzz {
 
-enum class Verdict { Value, Conversion, Field_End, End_Of_Input };
+// Unexpected: the reader raised a failure that no input can cause.
+enum class Verdict { Value, Conversion, Field_End, End_Of_Input, Unexpected };
 
 struct Model_Result {
     Verdict Kind;

@@ -1,0 +1,67 @@
+#include "reader_check.hpp"
+
+#include <cstdio>
+#include <cstring>
+
+#include "console/int_input.hpp"
+#include "fuzz_input.hpp"
+
+namespace pelmo14::fuzz {
+
+namespace {
+
+bool Is_Conversion_Tag(const char* Tag)
+{
+    return std::strstr(Tag, " instantiated at ") != nullptr;
+}
+
+} // namespace
+
+Outcome Read_With_Get(const std::string& Input, bool Regular)
+{
+    std::FILE* Stream = Open_Text(Input);
+    Input_File File{Stream, Regular};
+    Outcome O{Verdict::Value, 0, "", ""};
+    try {
+        Get(File, O.Value);
+    } catch (const Data_Error& E) {
+        O.Kind = Is_Conversion_Tag(E.Msg) ? Verdict::Conversion : Verdict::Field_End;
+        O.Tag = E.Msg;
+    } catch (const End_Error& E) {
+        O.Kind = Verdict::End_Of_Input;
+        O.Tag = E.Msg;
+    } catch (const Failure& F) {
+        O.Kind = Verdict::Unexpected;
+        O.Tag = Full_Name(F.Kind);
+    }
+    for (int C; (C = std::fgetc(Stream)) != EOF;) {
+        O.Rest += static_cast<char>(C);
+    }
+    std::fclose(Stream);
+    return O;
+}
+
+std::string Differences(const std::string& Input, bool Regular)
+{
+    const Outcome Got = Read_With_Get(Input, Regular);
+    const Model_Result Want =
+        Model_Read(reinterpret_cast<const std::uint8_t*>(Input.data()), Input.size(), Regular);
+    if (Got.Kind == Verdict::Unexpected) {
+        return "unexpected failure " + Got.Tag;
+    }
+    if (Got.Kind != Want.Kind) {
+        return "outcome differs from the model (tag " + Got.Tag + ")";
+    }
+    if (Got.Kind == Verdict::End_Of_Input && Got.Tag.rfind("char_input.cpp:", 0) != 0) {
+        return "end of input not met by the character Get (tag " + Got.Tag + ")";
+    }
+    if (Got.Kind == Verdict::Value && Got.Value != Want.Value) {
+        return "value " + std::to_string(Got.Value) + ", model " + std::to_string(Want.Value);
+    }
+    if (Got.Rest != Input.substr(Want.Rest_At)) {
+        return "left unread differs from the model";
+    }
+    return "";
+}
+
+} // namespace pelmo14::fuzz

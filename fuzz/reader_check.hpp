@@ -1,0 +1,27 @@
+// One input read by the real integer Get and by the independent literal
+// model, and the two compared: the fuzz target and the exhaustive test of
+// short inputs both judge the reader this way.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "literal_model.hpp"
+
+namespace pelmo14::fuzz {
+
+struct Outcome {
+    Verdict Kind;
+    std::int32_t Value;
+    std::string Tag;
+    std::string Rest; // what the read left unread
+};
+
+// Reads one integer from Input with Get; FF is a page mark when Regular.
+Outcome Read_With_Get(const std::string& Input, bool Regular);
+
+// Empty when the real reader and the model agree on Input: outcome and tag
+// class, value, and what is left unread; otherwise what differs.
+std::string Differences(const std::string& Input, bool Regular);
+
+} // namespace pelmo14::fuzz
