@@ -41,17 +41,23 @@ class Dialogue : public ::testing::TestWithParam<Setup> {
     bool From_File() const { return GetParam().In == Input_From::File; }
 };
 
-INSTANTIATE_TEST_SUITE_P(Builds, Dialogue,
-                         ::testing::Values(Setup{PELMO14_BINARY, Input_From::File},
-                                           Setup{PELMO14_BINARY, Input_From::Pipe},
-                                           Setup{PELMO14_BINARY, Input_From::Socket},
-                                           Setup{PELMO14_DYNAMIC_BINARY, Input_From::File},
-                                           Setup{PELMO14_DYNAMIC_BINARY, Input_From::Pipe}),
-                         [](const auto& Info) {
-                             const bool Released = std::string(Info.param.Binary) == PELMO14_BINARY;
-                             return (Released ? "Released" : "Dynamic") +
-                                    std::string(Input_Name(Info.param.In));
-                         });
+// Every build over a file and a pipe; the released one over a socket too.
+std::vector<Setup> Setups()
+{
+    std::vector<Setup> All;
+    for (const char* Binary : Binaries) {
+        for (const Input_From In : {Input_From::File, Input_From::Pipe, Input_From::Socket}) {
+            if (In != Input_From::Socket || Build_Name(Binary) == "Released") {
+                All.push_back({Binary, In});
+            }
+        }
+    }
+    return All;
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, Dialogue, ::testing::ValuesIn(Setups()), [](const auto& Info) {
+    return Build_Name(Info.param.Binary) + Input_Name(Info.param.In);
+});
 
 TEST_P(Dialogue, CompleteRunWithOneMalformedEntry)
 {

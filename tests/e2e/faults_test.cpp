@@ -19,10 +19,8 @@ class Faults : public ::testing::TestWithParam<const char*> {
     Run_Result Run_With(Run_Options Options) { return Run_Program(GetParam(), Options); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Builds, Faults, ::testing::Values(PELMO14_BINARY, PELMO14_DYNAMIC_BINARY),
-                         [](const auto& Info) {
-                             return std::string(Info.index == 0 ? "Released" : "Dynamic");
-                         });
+INSTANTIATE_TEST_SUITE_P(Builds, Faults, ::testing::ValuesIn(Binaries),
+                         [](const auto& Info) { return Build_Name(Info.param); });
 
 struct Output_Fault {
     const char* Name;
@@ -32,14 +30,47 @@ struct Output_Fault {
     std::string Full_Name;
 };
 
+// Runs the program against a refusing standard output; the tag that the
+// report names.
+std::string Refusal_Tag(const char* Binary, const Output_Fault& F)
+{
+    Run_Options Options;
+    Options.Input = Values;
+    Options.Out = F.Out;
+    Options.Limit = F.Limit;
+    const Run_Result R = Run_Program(Binary, Options);
+    std::smatch Match;
+    EXPECT_TRUE(std::regex_match(R.Err, Match, Report(F.Full_Name, "(" + Output_Tag + ")")))
+        << F.Name << ": " << R.Err;
+    EXPECT_EQ(R.Status, 1) << F.Name;
+    if (F.Out == Output_To::Size_Limit) {
+        EXPECT_EQ(R.Out, F.Written) << F.Name;
+    }
+    return Match.size() > 1 ? Match.str(1) : "";
+}
+
 TEST_P(Faults, RefusedOutput)
 {
-    const std::string Heading_Written = Banner + Prompt + "\n" + Heading;
-    const std::string Banner_Text = Banner.substr(0, Banner.size() - 1);
+    // A pipe whose reader has gone refuses the write (Linux ignores SIGPIPE
+    // for this; Windows has none).
     const Output_Fault Rows[] = {
         {"/dev/full", Output_To::Dev_Full, 0, "", Io + "DEVICE_ERROR"},
         {"closed", Output_To::Closed, 0, "", Io + "DEVICE_ERROR"},
         {"reader gone", Output_To::Gone_Reader, 0, "", Io + "DEVICE_ERROR"},
+    };
+    for (const Output_Fault& F : Rows) {
+        Refusal_Tag(GetParam(), F);
+    }
+}
+
+TEST_P(Faults, OutputRefusedPartway)
+{
+    if (Windows_Text) {
+        GTEST_SKIP() << "a file size limit (RLIMIT_FSIZE) that refuses writes is POSIX only";
+    }
+    const std::string Heading_Written = Banner + Prompt + "\n" + Heading;
+    const std::string Banner_Text = Banner.substr(0, Banner.size() - 1);
+    const Output_Fault Rows[] = {
         {"no byte", Output_To::Size_Limit, 0, "", Io + "DEVICE_ERROR"},
         // A prompt refused at column 1: nothing for the closing to add.
         {"at a prompt", Output_To::Size_Limit, Banner.size(), Banner, Io + "DEVICE_ERROR"},
@@ -50,21 +81,7 @@ TEST_P(Faults, RefusedOutput)
     };
     std::string Block_Tag, Char_Tag_Seen;
     for (const Output_Fault& F : Rows) {
-        Run_Options Options;
-        Options.Input = Values;
-        Options.Out = F.Out;
-        Options.Limit = F.Limit;
-        const Run_Result R = Run_With(Options);
-        std::smatch Match;
-        EXPECT_TRUE(std::regex_match(R.Err, Match, Report(F.Full_Name, "(" + Output_Tag + ")")))
-            << F.Name << ": " << R.Err;
-        EXPECT_EQ(R.Status, 1) << F.Name;
-        if (F.Out == Output_To::Size_Limit) {
-            EXPECT_EQ(R.Out, F.Written) << F.Name;
-        }
-        if (Match.size() > 1) {
-            (F.Full_Name == "PROGRAM_ERROR" ? Char_Tag_Seen : Block_Tag) = Match[1];
-        }
+        (F.Full_Name == "PROGRAM_ERROR" ? Char_Tag_Seen : Block_Tag) = Refusal_Tag(GetParam(), F);
     }
     // The closing's failure names the character write, not the block write.
     EXPECT_NE(Block_Tag, Char_Tag_Seen);
@@ -136,7 +153,10 @@ TEST(Heap_Exhausted, ReportStandsWhenMallocRefusesEverything)
 {
 #if defined(PELMO14_SANITIZE)
     GTEST_SKIP() << "the sanitizer owns malloc in this build";
-#endif
+#elif !defined(REFUSE_MALLOC_SHIM)
+    GTEST_SKIP() << "preloading a fault injector (LD_PRELOAD) needs the dynamically linked Linux "
+                    "build";
+#else
     for (Input_From In : {Input_From::File, Input_From::Pipe}) {
         Run_Options Options;
         Options.Input = "abc\n5\n";
@@ -147,6 +167,7 @@ TEST(Heap_Exhausted, ReportStandsWhenMallocRefusesEverything)
         EXPECT_EQ(R.Err, "\nraised STORAGE_ERROR : heap exhausted\n");
         EXPECT_EQ(R.Status, 1);
     }
+#endif
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "expected.hpp"
+#include "run_program.hpp"
 
 namespace pelmo14::e2e {
 namespace {
@@ -53,7 +54,9 @@ struct Session {
 
     void Send(const std::string& Line)
     {
-        ASSERT_EQ(write(To_Program, Line.data(), Line.size()), static_cast<ssize_t>(Line.size()));
+        const std::string Typed = To_Native(Line);
+        ASSERT_EQ(write(To_Program, Typed.data(), Typed.size()),
+                  static_cast<ssize_t>(Typed.size()));
     }
 
     int Finish()
@@ -88,8 +91,7 @@ Session Start_Over_Pipes(const char* Binary)
         dup2(Out[1], 2);
         close(In[0]), close(In[1]), close(Out[0]), close(Out[1]);
         unsetenv("PELMO14_MEMORY_LIMIT");
-        execl(Binary, Binary, static_cast<char*>(nullptr));
-        _exit(127);
+        Exec_Program(Binary);
     }
     close(In[0]);
     close(Out[1]);
@@ -105,19 +107,19 @@ Session Start_In_Terminal(const char* Binary)
     S.Child = forkpty(&Master, nullptr, nullptr, nullptr);
     if (S.Child == 0) {
         unsetenv("PELMO14_MEMORY_LIMIT");
-        execl(Binary, Binary, static_cast<char*>(nullptr));
-        _exit(127);
+        Exec_Program(Binary);
     }
     S.To_Program = Master;
     S.From_Program = Master;
     return S;
 }
 
-// The terminal turns each line end into CR LF on the way out.
+// The terminal turns each line end into CR LF on the way out, as does a
+// Windows program's text mode.
 std::string On_Screen(const std::string& Text, bool Terminal)
 {
     if (!Terminal) {
-        return Text;
+        return To_Native(Text);
     }
     std::string Shown;
     for (char C : Text) {
@@ -153,11 +155,8 @@ void Converse(Session S, bool Terminal)
 
 class Interactive : public ::testing::TestWithParam<const char*> {};
 
-INSTANTIATE_TEST_SUITE_P(Builds, Interactive,
-                         ::testing::Values(PELMO14_BINARY, PELMO14_DYNAMIC_BINARY),
-                         [](const auto& Info) {
-                             return std::string(Info.index == 0 ? "Released" : "Dynamic");
-                         });
+INSTANTIATE_TEST_SUITE_P(Builds, Interactive, ::testing::ValuesIn(Binaries),
+                         [](const auto& Info) { return Build_Name(Info.param); });
 
 TEST_P(Interactive, OverPipes)
 {
@@ -167,6 +166,9 @@ TEST_P(Interactive, OverPipes)
 
 TEST_P(Interactive, InATerminal)
 {
+    if (Windows_Text) {
+        GTEST_SKIP() << "a terminal made by forkpty is no Windows console";
+    }
     Converse(Start_In_Terminal(GetParam()), true);
 }
 

@@ -90,9 +90,53 @@ void Pump(int In_Fd, const std::string& Input, int Out_Fd, std::string& Out, int
 
 } // namespace
 
+std::string To_Native(const std::string& Text)
+{
+    if (!Windows_Text) {
+        return Text;
+    }
+    std::string Native;
+    for (const char C : Text) {
+        Native += C == '\n' ? "\r\n" : std::string(1, C);
+    }
+    return Native;
+}
+
+std::string From_Native(const std::string& Text)
+{
+    if (!Windows_Text) {
+        return Text;
+    }
+    std::string Plain;
+    for (std::size_t K = 0; K < Text.size(); ++K) {
+        if (Text.compare(K, 2, "\r\n") == 0) {
+            Plain += '\n';
+            ++K;
+        } else if (Text[K] == '\n') {
+            Plain += "<LF>";
+        } else if (Text[K] == '\r') {
+            Plain += "<CR>";
+        } else {
+            Plain += Text[K];
+        }
+    }
+    return Plain;
+}
+
+void Exec_Program(const std::string& Binary)
+{
+    if (Through_Runner) {
+        execl(Runner, Runner, Binary.c_str(), static_cast<char*>(nullptr));
+    } else {
+        execl(Binary.c_str(), Binary.c_str(), static_cast<char*>(nullptr));
+    }
+    _exit(127);
+}
+
 Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    const std::string Input = Options.Raw_Input ? Options.Input : To_Native(Options.Input);
     int In_Pipe[2] = {-1, -1}, Out_Pipe[2] = {-1, -1}, Err_Pipe[2] = {-1, -1};
     std::string In_Name, Out_Name;
     if (Options.In == Input_From::Pipe) {
@@ -100,7 +144,7 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
     } else if (Options.In == Input_From::Socket) {
         Check(socketpair(AF_UNIX, SOCK_STREAM, 0, In_Pipe) == 0, "socketpair");
     } else if (Options.In == Input_From::File) {
-        In_Name = Temp_File_With(Options.Input);
+        In_Name = Temp_File_With(Input);
     }
     if (Options.Out == Output_To::Pipe || Options.Out == Output_To::Gone_Reader) {
         Check(pipe(Out_Pipe) == 0, "pipe");
@@ -163,8 +207,7 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
         for (const auto& [Name, Value] : Options.Env) {
             setenv(Name.c_str(), Value.c_str(), 1);
         }
-        execl(Binary.c_str(), Binary.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+        Exec_Program(Binary);
     }
 
     for (int Fd : {In_Pipe[0], Out_Pipe[1], Err_Pipe[1]}) {
@@ -173,7 +216,7 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
         }
     }
     Run_Result Result{"", "", -1};
-    Pump(In_Pipe[1], Options.Input, Out_Pipe[0], Result.Out, Err_Pipe[0], Result.Err);
+    Pump(In_Pipe[1], Input, Out_Pipe[0], Result.Out, Err_Pipe[0], Result.Err);
     int Status = 0;
     while (waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
     }
@@ -185,6 +228,8 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
         Result.Out = Read_File(Out_Name);
         unlink(Out_Name.c_str());
     }
+    Result.Out = From_Native(Result.Out);
+    Result.Err = From_Native(Result.Err);
     return Result;
 }
 

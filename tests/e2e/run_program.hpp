@@ -7,7 +7,48 @@
 #include <utility>
 #include <vector>
 
+#if !defined(PELMO14_RUNNER)
+#define PELMO14_RUNNER ""
+#endif
+#if !defined(PELMO14_WINDOWS_TEXT)
+#define PELMO14_WINDOWS_TEXT 0
+#endif
+
 namespace pelmo14::e2e {
+
+// The program under test runs through a runner (wine's loader, qemu) when
+// it is not built for this machine.
+inline constexpr const char* Runner = PELMO14_RUNNER;
+inline constexpr bool Through_Runner = Runner[0] != '\0';
+// A Windows program's standard streams are in text mode: each line end is
+// CR LF on the outside.
+inline constexpr bool Windows_Text = PELMO14_WINDOWS_TEXT != 0;
+
+// A text with LF line ends in the platform's form: each LF as CR LF where
+// the streams are in Windows text mode, unchanged elsewhere.
+std::string To_Native(const std::string& Text);
+
+// The program's output back in LF form: each CR LF becomes LF; where CR LF
+// is expected, a lone LF or a lone CR is spelled out as "<LF>" or "<CR>",
+// so that it differs from every expected text.
+std::string From_Native(const std::string& Text);
+
+// The builds under test: the released program and, where it is made, a
+// dynamically linked one for runs that preload a fault injector.
+inline const char* const Binaries[] = {
+    PELMO14_BINARY,
+#if defined(PELMO14_DYNAMIC_BINARY)
+    PELMO14_DYNAMIC_BINARY,
+#endif
+};
+
+inline std::string Build_Name(const char* Binary)
+{
+    return std::string(Binary) == PELMO14_BINARY ? "Released" : "Dynamic";
+}
+
+// Replaces the calling process with the program, through the runner if any.
+[[noreturn]] void Exec_Program(const std::string& Binary);
 
 enum class Input_From { File, Pipe, Socket, Directory };
 
@@ -20,7 +61,8 @@ enum class Output_To {
 };
 
 struct Run_Options {
-    std::string Input;
+    std::string Input; // in LF form unless Raw_Input
+    bool Raw_Input = false;
     Input_From In = Input_From::File;
     Output_To Out = Output_To::Pipe;
     std::size_t Limit = 0;
@@ -33,9 +75,9 @@ struct Run_Options {
 };
 
 struct Run_Result {
-    std::string Out;
-    std::string Err;
-    int Status; // the exit status, or 128 + signal number
+    std::string Out; // in LF form (From_Native)
+    std::string Err; // in LF form
+    int Status;      // the exit status, or 128 + signal number
 };
 
 Run_Result Run_Program(const std::string& Binary, const Run_Options& Options);

@@ -40,9 +40,7 @@ class Char_Input : public ::testing::TestWithParam<Input_Mode> {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, Char_Input,
-                         ::testing::Values(Input_Mode::Regular_File, Input_Mode::Pipe,
-                                           Input_Mode::Socket),
+INSTANTIATE_TEST_SUITE_P(Modes, Char_Input, ::testing::ValuesIn(test::All_Input_Modes),
                          [](const auto& Info) { return test::Mode_Name(Info.param); });
 
 TEST_P(Char_Input, GetSkipsLineMarksAndPageMarksOfRegularFilesOnly)

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <malloc.h>
 
 #include "console/failures.hpp"
+#include "platform/platform.hpp"
 #include "run/heap.hpp"
 
 namespace pelmo14 {
@@ -47,11 +47,25 @@ TEST(Heap, BudgetFromTheLimitVariable)
     }
 }
 
+// Sets the memory-limit variable; an empty value removes it.
+void Set_Limit(const char* Value)
+{
+#if defined(_WIN32)
+    _putenv_s("PELMO14_MEMORY_LIMIT", Value);
+#else
+    if (*Value == '\0') {
+        unsetenv("PELMO14_MEMORY_LIMIT");
+    } else {
+        setenv("PELMO14_MEMORY_LIMIT", Value, 1);
+    }
+#endif
+}
+
 class Heap_Budget : public ::testing::Test {
   protected:
     void TearDown() override
     {
-        unsetenv("PELMO14_MEMORY_LIMIT");
+        Set_Limit("");
         Available_Memory = 0;
     }
 
@@ -68,18 +82,18 @@ class Heap_Budget : public ::testing::Test {
 
 TEST_F(Heap_Budget, VariableIsReadWhileTheBudgetIsUnset)
 {
-    setenv("PELMO14_MEMORY_LIMIT", "0", 1);
+    Set_Limit("0");
     EXPECT_EQ(Refusal(16), "heap memory limit exceeded");
     EXPECT_EQ(Available_Memory, 4096u); // set, and nothing subtracted
-    setenv("PELMO14_MEMORY_LIMIT", "64", 1);
+    Set_Limit("64");
     EXPECT_EQ(Refusal(16), "heap memory limit exceeded"); // read once only
 }
 
 TEST_F(Heap_Budget, EveryBlockIsCountedAtItsUsableSize)
 {
-    setenv("PELMO14_MEMORY_LIMIT", "64", 1);
+    Set_Limit("64");
     void* Block = Allocate(16);
-    EXPECT_EQ(Available_Memory, 69632u - malloc_usable_size(Block));
+    EXPECT_EQ(Available_Memory, 69632u - platform::Usable_Size(Block));
     std::free(Block);
 }
 

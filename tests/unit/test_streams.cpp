@@ -2,9 +2,14 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <sys/socket.h>
 #include <thread>
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 namespace pelmo14::test {
 
@@ -15,29 +20,6 @@ std::string Write_Log::All() const
         Result += W;
     }
     return Result;
-}
-
-namespace {
-
-ssize_t Record(void* Cookie, const char* Bytes, std::size_t Size)
-{
-    auto& Log = *static_cast<Write_Log*>(Cookie);
-    if (Log.Written + Size > Log.Refuse_From) {
-        return 0; // a short write; the stream library marks the error
-    }
-    Log.Writes.emplace_back(Bytes, Size);
-    Log.Written += Size;
-    return static_cast<ssize_t>(Size);
-}
-
-} // namespace
-
-std::FILE* Open_Recording_Stream(Write_Log& Log)
-{
-    cookie_io_functions_t Functions{nullptr, Record, nullptr, nullptr};
-    std::FILE* Stream = fopencookie(&Log, "w", Functions);
-    std::setvbuf(Stream, nullptr, _IONBF, 0);
-    return Stream;
 }
 
 const char* Mode_Name(Input_Mode Mode)
@@ -53,6 +35,24 @@ const char* Mode_Name(Input_Mode Mode)
     return "";
 }
 
+namespace {
+
+// Both ends of a pipe or, where there are sockets, of a socket pair.
+void Make_Channel(Input_Mode Mode, int (&Ends)[2])
+{
+#if defined(_WIN32)
+    const bool Made = Mode == Input_Mode::Pipe && _pipe(Ends, 4096, _O_BINARY) == 0;
+#else
+    const bool Made =
+        Mode == Input_Mode::Pipe ? pipe(Ends) == 0 : socketpair(AF_UNIX, SOCK_STREAM, 0, Ends) == 0;
+#endif
+    if (!Made) {
+        throw std::runtime_error("pipe or socketpair");
+    }
+}
+
+} // namespace
+
 std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
 {
     if (Mode == Input_Mode::Regular_File) {
@@ -62,16 +62,13 @@ std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
         return Stream;
     }
     int Ends[2];
-    const bool Made =
-        Mode == Input_Mode::Pipe ? pipe(Ends) == 0 : socketpair(AF_UNIX, SOCK_STREAM, 0, Ends) == 0;
-    if (!Made) {
-        throw std::runtime_error("pipe or socketpair");
-    }
+    Make_Channel(Mode, Ends);
     // A writer thread, so that inputs beyond the pipe's capacity fit too.
     std::thread Writer([Fd = Ends[1], Bytes] {
         std::size_t Done = 0;
         while (Done < Bytes.size()) {
-            const ssize_t N = write(Fd, Bytes.data() + Done, Bytes.size() - Done);
+            const auto N =
+                write(Fd, Bytes.data() + Done, static_cast<unsigned>(Bytes.size() - Done));
             if (N <= 0) {
                 break;
             }
@@ -80,10 +77,36 @@ std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
         close(Fd);
     });
     Writer.detach();
+#if defined(_WIN32)
+    return _fdopen(Ends[0], "rb");
+#else
     return fdopen(Ends[0], "r");
+#endif
 }
 
+std::string Rest_Of(std::FILE* Stream)
+{
+    std::string Rest;
+    for (int C; (C = std::fgetc(Stream)) != EOF;) {
+        Rest += static_cast<char>(C);
+    }
+    return Rest;
+}
+
+#if !defined(_WIN32)
+
 namespace {
+
+ssize_t Record(void* Cookie, const char* Bytes, std::size_t Size)
+{
+    auto& Log = *static_cast<Write_Log*>(Cookie);
+    if (Log.Written + Size > Log.Refuse_From) {
+        return 0; // a short write; the stream library marks the error
+    }
+    Log.Writes.emplace_back(Bytes, Size);
+    Log.Written += Size;
+    return static_cast<ssize_t>(Size);
+}
 
 struct Failing_Source {
     std::string Bytes;
@@ -109,19 +132,33 @@ int Close_Source(void* Cookie)
 
 } // namespace
 
+std::FILE* Open_Recording_Stream(Write_Log& Log)
+{
+    cookie_io_functions_t Functions{nullptr, Record, nullptr, nullptr};
+    std::FILE* Stream = fopencookie(&Log, "w", Functions);
+    std::setvbuf(Stream, nullptr, _IONBF, 0);
+    return Stream;
+}
+
 std::FILE* Open_Failing_Input(const std::string& Bytes)
 {
     cookie_io_functions_t Functions{Read_Then_Fail, nullptr, nullptr, Close_Source};
     return fopencookie(new Failing_Source{Bytes}, "r", Functions);
 }
 
-std::string Rest_Of(std::FILE* Stream)
+#else
+
+// The tests that need these are left out of the Windows build.
+std::FILE* Open_Recording_Stream(Write_Log&)
 {
-    std::string Rest;
-    for (int C; (C = std::fgetc(Stream)) != EOF;) {
-        Rest += static_cast<char>(C);
-    }
-    return Rest;
+    std::abort();
 }
+
+std::FILE* Open_Failing_Input(const std::string&)
+{
+    std::abort();
+}
+
+#endif
 
 } // namespace pelmo14::test

@@ -21,6 +21,14 @@ struct Write_Log {
 std::FILE* Open_Recording_Stream(Write_Log& Log);
 
 enum class Input_Mode { Regular_File, Pipe, Socket };
+// Every mode this platform has: Windows has no socket that the C library
+// reads as a file.
+inline constexpr Input_Mode All_Input_Modes[] = {Input_Mode::Regular_File, Input_Mode::Pipe
+#if !defined(_WIN32)
+                                                 ,
+                                                 Input_Mode::Socket
+#endif
+};
 const char* Mode_Name(Input_Mode Mode);
 
 // A stream that reads Bytes, from a temporary regular file, or from a pipe

@@ -1,0 +1,31 @@
+# The end-to-end suite: a program for this machine that runs the built
+# pelmo14 as a user does, through RUNNER when that is given (wine's loader
+# script, qemu). Used by the native build and by the host project that the
+# cross builds make (host/).
+#   PROGRAM the released program; DYNAMIC and SHIM, the dynamically linked
+#   build and the malloc-refusing library preloaded into it (native only);
+#   WINDOWS_TEXT, ON for a Windows program (CR LF line ends, Ctrl-Z);
+#   PROPERTIES, more properties for every test.
+set(PELMO14_E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(pelmo14_e2e_suite)
+  cmake_parse_arguments(E "WINDOWS_TEXT" "PROGRAM;DYNAMIC;SHIM;RUNNER" "PROPERTIES" ${ARGN})
+  set(dir ${PELMO14_E2E_DIR})
+  set(sources ${dir}/run_program.cpp ${dir}/dialogue_test.cpp ${dir}/faults_test.cpp
+              ${dir}/interactive_test.cpp)
+  if(E_WINDOWS_TEXT)
+    list(APPEND sources ${dir}/windows_test.cpp)
+  endif()
+  add_executable(e2e_tests ${sources})
+  target_compile_options(e2e_tests PRIVATE -Wall -Wextra -Wpedantic
+                         $<$<BOOL:${PELMO14_WERROR}>:-Werror>)
+  target_link_libraries(e2e_tests PRIVATE GTest::gtest_main util)
+  target_compile_definitions(e2e_tests PRIVATE
+    PELMO14_BINARY="${E_PROGRAM}" PELMO14_RUNNER="${E_RUNNER}"
+    PELMO14_WINDOWS_TEXT=$<BOOL:${E_WINDOWS_TEXT}>
+    $<$<BOOL:${E_DYNAMIC}>:PELMO14_DYNAMIC_BINARY="${E_DYNAMIC}">
+    $<$<BOOL:${E_SHIM}>:REFUSE_MALLOC_SHIM="${E_SHIM}">
+    $<$<BOOL:${PELMO14_SANITIZE}>:PELMO14_SANITIZE>)
+  gtest_discover_tests(e2e_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${dir}/lsan.supp:print_suppressions=0" ${E_PROPERTIES})
+endfunction()

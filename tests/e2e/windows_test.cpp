@@ -1,0 +1,67 @@
+// What only a Windows program's text-mode standard input does: CR LF is one
+// line mark, a lone CR stays an ordinary character, and a Ctrl-Z byte ends
+// the input. Inputs are given byte for byte here.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "expected.hpp"
+#include "run_program.hpp"
+
+namespace pelmo14::e2e {
+namespace {
+
+class Windows_Input : public ::testing::TestWithParam<Input_From> {
+  protected:
+    Run_Result Run_With(const std::string& Bytes)
+    {
+        Run_Options Options;
+        Options.Input = Bytes;
+        Options.Raw_Input = true;
+        Options.In = GetParam();
+        return Run_Program(PELMO14_BINARY, Options);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, Windows_Input,
+                         ::testing::Values(Input_From::File, Input_From::Pipe),
+                         [](const auto& Info) {
+                             return std::string(Info.param == Input_From::File ? "File" : "Pipe");
+                         });
+
+TEST_P(Windows_Input, CrLfIsOneLineMark)
+{
+    // The retry skips "abc" and its CR LF, nothing more.
+    const Run_Result R = Run_With("5\r\nabc\r\n3\r\n\r\n\r\n9\r\n9\r\n-1\r\n12\r\n7\r\n");
+    EXPECT_EQ(R.Out, Complete_Run({5, 3, 9, 9, -1, 12, 7}, {false, true}));
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Status, 0);
+}
+
+TEST_P(Windows_Input, LoneCrIsAnOrdinaryCharacter)
+{
+    // The CR ends the 1; the next read fails at it, and the line up to its
+    // CR LF is skipped, the 2 with it.
+    const Run_Result R = Run_With("1\r2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+    EXPECT_EQ(R.Out, Complete_Run({1, 3, 4, 5, 6, 7, 8}, {false, true}));
+    EXPECT_EQ(R.Status, 0);
+}
+
+TEST_P(Windows_Input, CtrlZEndsTheInput)
+{
+    const std::string After_One = Banner + Prompt + "\n" + List_Line({12}) + "\n" + Prompt;
+    const char* Inputs[] = {"12\r\n\x1a"
+                            "3\r\n4\r\n",
+                            "12\x1a"
+                            "34\r\n"};
+    for (const char* Input : Inputs) {
+        const Run_Result R = Run_With(Input);
+        EXPECT_EQ(R.Out, After_One) << Input;
+        EXPECT_TRUE(std::regex_match(R.Err, Report(Io + "END_ERROR", Char_Tag))) << R.Err;
+        EXPECT_EQ(R.Status, 1);
+    }
+}
+
+} // namespace
+} // namespace pelmo14::e2e
