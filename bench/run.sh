@@ -9,11 +9,29 @@ b=build/bench
 program=$b/pelmo14
 floor=$b/bench/floor
 dynamic=$b/tests/e2e/pelmo14_dynamic
+# Everything the figures come from, or no figures at all.
+missing=()
+for file in "$program" "$floor" "$b/bench/floor_skip" "$b/bench/whole_run" "$b/bench/read_all"; do
+    [ -x "$file" ] || missing+=("$file")
+done
+for tool in valgrind strace python3; do
+    command -v "$tool" >/dev/null || missing+=("$tool (command)")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    echo "bench/run.sh: missing, so no figures:" >&2
+    printf '  %s\n' "${missing[@]}" >&2
+    echo "build them with: cmake --preset bench && cmake --build --preset bench" >&2
+    exit 1
+fi
 input=$(mktemp)
 trap 'rm -f "$input"' EXIT
 printf '5\n-3\n12\n9\n9\n-1\n7\n' >"$input"
 
-cmp <("$program" <"$input") <("$floor" <"$input") && echo "same standard output: yes"
+if ! cmp -s <("$program" <"$input") <("$floor" <"$input"); then
+    echo "bench/run.sh: the program and the floor write different bytes; no figures" >&2
+    exit 1
+fi
+echo "same standard output: yes"
 
 echo "== wall time"
 "$b/bench/whole_run" "$program" "$floor" "$input" "${PAIRS:-400}"

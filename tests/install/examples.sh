@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs every example of the manual page against the built program and
+# compares what it shows. An example is the text between .EX and .EE, roff
+# escapes undone: lines that begin with "$ " are commands, run in order in
+# one scratch folder with the program on PATH; the lines after a command
+# are what it writes, standard output and standard error together, as on a
+# terminal. The line numbers in the source positions that failure reports
+# name move with the code, so they are compared by form.
+# Usage: examples.sh PAGE PROGRAM_DIR
+set -euo pipefail
+page=$1
+program_dir=$(cd "$2" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+unset PELMO14_MEMORY_LIMIT
+
+# The examples, one line each, with a line "@@" after each one.
+awk '/^\.EE/ {on = 0; print "@@"} on {print} /^\.EX/ {on = 1}' "$page" |
+    sed -e 's/\\e/\x01/g' -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\(dq/"/g' \
+        -e 's/\\f[BIRP]//g' -e 's/\\&//g' -e 's/\x01/\\/g' >"$scratch/examples"
+
+checked=0
+failed=0
+command=""
+output=()
+run() {
+    [ -n "$command" ] || return 0
+    local actual expected
+    expected=$(printf '%s\n' "${output[@]}")
+    actual=$(cd "$scratch" && PATH="$program_dir:$PATH" bash -c "$command" 2>&1) || true
+    local tag='s/\.cpp:[0-9][0-9]*/.cpp:N/g'
+    if [ "$(sed "$tag" <<<"$actual")" != "$(sed "$tag" <<<"$expected")" ]; then
+        echo "FAIL: \$ $command"
+        diff <(echo "$expected") <(echo "$actual") || true
+        failed=$((failed + 1))
+    fi
+    checked=$((checked + 1))
+}
+while IFS= read -r line; do
+    if [ "$line" = "@@" ]; then
+        run
+        command=""
+    elif [ "${line:0:2}" = '$ ' ]; then
+        run
+        command=${line:2}
+        output=()
+    else
+        output+=("$line")
+    fi
+done <"$scratch/examples"
+echo "$checked commands of the manual page's examples: $((checked - failed)) passed, $failed failed"
+[ "$checked" -gt 0 ] && [ "$failed" -eq 0 ]
