@@ -5,11 +5,15 @@
 #   PROGRAM the released program; DYNAMIC and SHIM, the dynamically linked
 #   build and the malloc-refusing library preloaded into it (native only);
 #   WINDOWS_TEXT, ON for a Windows program (CR LF line ends, Ctrl-Z);
-#   PROPERTIES, more properties for every test.
+#   FIXTURE, a fixture that every test requires (wine's start and stop).
 set(PELMO14_E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(pelmo14_e2e_suite)
-  cmake_parse_arguments(E "WINDOWS_TEXT" "PROGRAM;DYNAMIC;SHIM;RUNNER" "PROPERTIES" ${ARGN})
+  cmake_parse_arguments(E "WINDOWS_TEXT" "PROGRAM;DYNAMIC;SHIM;RUNNER;FIXTURE" "" ${ARGN})
+  set(properties)
+  if(E_FIXTURE)
+    set(properties FIXTURES_REQUIRED ${E_FIXTURE})
+  endif()
   set(dir ${PELMO14_E2E_DIR})
   set(sources ${dir}/run_program.cpp ${dir}/dialogue_test.cpp ${dir}/faults_test.cpp
               ${dir}/interactive_test.cpp)
@@ -27,5 +31,5 @@ function(pelmo14_e2e_suite)
     $<$<BOOL:${E_SHIM}>:REFUSE_MALLOC_SHIM="${E_SHIM}">
     $<$<BOOL:${PELMO14_SANITIZE}>:PELMO14_SANITIZE>)
   gtest_discover_tests(e2e_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${dir}/lsan.supp:print_suppressions=0" ${E_PROPERTIES})
+    "LSAN_OPTIONS=suppressions=${dir}/lsan.supp:print_suppressions=0" ${properties})
 endfunction()
