@@ -29,13 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return 0;
     }
     const auto [Regular, Input] = Split(Data, Size);
-    const std::string Differs = Differences(Input, Regular);
+    const Outcome Got = Read_With_Get(Input, Regular);
+    const Model_Result Want = Model_Of(Input, Regular);
+    const std::string Differs = Differences(Input, Got, Want);
     if (!Differs.empty()) {
         Broken("reader and model differ:", Differs);
     }
-    const Outcome Got = Read_With_Get(Input, Regular);
-    const Model_Result Want =
-        Model_Read(reinterpret_cast<const std::uint8_t*>(Input.data()), Input.size(), Regular);
     if (Want.Loaded.empty()) {
         return 0; // nothing loaded: the outcome belongs to what stands there
     }

@@ -41,11 +41,13 @@ Outcome Read_With_Get(const std::string& Input, bool Regular)
     return O;
 }
 
-std::string Differences(const std::string& Input, bool Regular)
+Model_Result Model_Of(const std::string& Input, bool Regular)
 {
-    const Outcome Got = Read_With_Get(Input, Regular);
-    const Model_Result Want =
-        Model_Read(reinterpret_cast<const std::uint8_t*>(Input.data()), Input.size(), Regular);
+    return Model_Read(reinterpret_cast<const std::uint8_t*>(Input.data()), Input.size(), Regular);
+}
+
+std::string Differences(const std::string& Input, const Outcome& Got, const Model_Result& Want)
+{
     if (Got.Kind == Verdict::Unexpected) {
         return "unexpected failure " + Got.Tag;
     }
@@ -62,6 +64,11 @@ std::string Differences(const std::string& Input, bool Regular)
         return "left unread differs from the model";
     }
     return "";
+}
+
+std::string Differences(const std::string& Input, bool Regular)
+{
+    return Differences(Input, Read_With_Get(Input, Regular), Model_Of(Input, Regular));
 }
 
 } // namespace pelmo14::fuzz

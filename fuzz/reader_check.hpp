@@ -20,8 +20,15 @@ struct Outcome {
 // Reads one integer from Input with Get; FF is a page mark when Regular.
 Outcome Read_With_Get(const std::string& Input, bool Regular);
 
-// Empty when the real reader and the model agree on Input: outcome and tag
-// class, value, and what is left unread; otherwise what differs.
+// The model's reading of Input.
+Model_Result Model_Of(const std::string& Input, bool Regular);
+
+// Empty when the real reader's outcome Got and the model's Want agree on
+// Input: outcome and tag class, value, and what is left unread; otherwise
+// what differs.
+std::string Differences(const std::string& Input, const Outcome& Got, const Model_Result& Want);
+
+// Reads Input both ways and compares.
 std::string Differences(const std::string& Input, bool Regular);
 
 } // namespace pelmo14::fuzz
