@@ -118,14 +118,7 @@ Session Start_In_Terminal(const char* Binary)
 // Windows program's text mode.
 std::string On_Screen(const std::string& Text, bool Terminal)
 {
-    if (!Terminal) {
-        return To_Native(Text);
-    }
-    std::string Shown;
-    for (char C : Text) {
-        Shown += C == '\n' ? std::string("\r\n") : std::string(1, C);
-    }
-    return Shown;
+    return Terminal ? With_Crlf(Text) : To_Native(Text);
 }
 
 void Converse(Session S, bool Terminal)

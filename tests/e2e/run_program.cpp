@@ -90,16 +90,18 @@ void Pump(int In_Fd, const std::string& Input, int Out_Fd, std::string& Out, int
 
 } // namespace
 
+std::string With_Crlf(const std::string& Text)
+{
+    std::string Crlf;
+    for (const char C : Text) {
+        Crlf += C == '\n' ? "\r\n" : std::string(1, C);
+    }
+    return Crlf;
+}
+
 std::string To_Native(const std::string& Text)
 {
-    if (!Windows_Text) {
-        return Text;
-    }
-    std::string Native;
-    for (const char C : Text) {
-        Native += C == '\n' ? "\r\n" : std::string(1, C);
-    }
-    return Native;
+    return Windows_Text ? With_Crlf(Text) : Text;
 }
 
 std::string From_Native(const std::string& Text)

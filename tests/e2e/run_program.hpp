@@ -24,6 +24,9 @@ inline constexpr bool Through_Runner = Runner[0] != '\0';
 // CR LF on the outside.
 inline constexpr bool Windows_Text = PELMO14_WINDOWS_TEXT != 0;
 
+// Each LF of Text as CR LF.
+std::string With_Crlf(const std::string& Text);
+
 // A text with LF line ends in the platform's form: each LF as CR LF where
 // the streams are in Windows text mode, unchanged elsewhere.
 std::string To_Native(const std::string& Text);
