@@ -37,6 +37,21 @@ const char* Mode_Name(Input_Mode Mode)
 
 namespace {
 
+// The thread that writes the input of the last pipe or socket opened.
+struct Writer_Slot {
+    std::thread Thread;
+
+    void Join()
+    {
+        if (Thread.joinable()) {
+            Thread.join();
+        }
+    }
+    ~Writer_Slot() { Join(); }
+};
+
+Writer_Slot Last_Writer;
+
 // Both ends of a pipe or, where there are sockets, of a socket pair.
 void Make_Channel(Input_Mode Mode, int (&Ends)[2])
 {
@@ -61,10 +76,15 @@ std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
         std::rewind(Stream);
         return Stream;
     }
+    // The last writer has finished (its reader has read to the end, or
+    // closed): it is joined before the next channel is made. A writer's
+    // close overlapping the making of the next pipe lost that pipe's end of
+    // input now and then under wine.
+    Last_Writer.Join();
     int Ends[2];
     Make_Channel(Mode, Ends);
     // A writer thread, so that inputs beyond the pipe's capacity fit too.
-    std::thread Writer([Fd = Ends[1], Bytes] {
+    Last_Writer.Thread = std::thread([Fd = Ends[1], Bytes] {
         std::size_t Done = 0;
         while (Done < Bytes.size()) {
             const auto N =
@@ -76,7 +96,6 @@ std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
         }
         close(Fd);
     });
-    Writer.detach();
 #if defined(_WIN32)
     return _fdopen(Ends[0], "rb");
 #else
