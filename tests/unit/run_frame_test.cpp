@@ -59,7 +59,7 @@ TEST_F(Shut_Down_Once, AFailedLineEndBecomesProgramError)
 TEST(To_Stderr, SkipsCarriageReturnsOnly)
 {
     std::fflush(stderr);
-    std::FILE* Capture = std::tmpfile();
+    std::FILE* Capture = test::Open_Temporary_File();
     const int Saved = dup(2);
     dup2(fileno(Capture), 2);
     To_Stderr("a\rb\r\n c\n");

@@ -6,6 +6,7 @@
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
 #include <sys/socket.h>
 #include <unistd.h>
@@ -68,10 +69,32 @@ void Make_Channel(Input_Mode Mode, int (&Ends)[2])
 
 } // namespace
 
+std::FILE* Open_Temporary_File()
+{
+#if defined(_WIN32)
+    // The C library's tmpfile picks a name, removes the file and opens the
+    // name again: tests running side by side under wine now and then got
+    // the same name and no stream. The name made here is created at once,
+    // and the file goes when it is closed ("D").
+    char Folder[MAX_PATH];
+    char Name[MAX_PATH];
+    if (GetTempPathA(MAX_PATH, Folder) == 0 || GetTempFileNameA(Folder, "p14", 0, Name) == 0) {
+        throw std::runtime_error("GetTempFileName");
+    }
+    std::FILE* Stream = std::fopen(Name, "w+bD");
+#else
+    std::FILE* Stream = std::tmpfile();
+#endif
+    if (Stream == nullptr) {
+        throw std::runtime_error("temporary file");
+    }
+    return Stream;
+}
+
 std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
 {
     if (Mode == Input_Mode::Regular_File) {
-        std::FILE* Stream = std::tmpfile();
+        std::FILE* Stream = Open_Temporary_File();
         std::fwrite(Bytes.data(), 1, Bytes.size(), Stream);
         std::rewind(Stream);
         return Stream;

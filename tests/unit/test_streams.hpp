@@ -31,6 +31,9 @@ inline constexpr Input_Mode All_Input_Modes[] = {Input_Mode::Regular_File, Input
 };
 const char* Mode_Name(Input_Mode Mode);
 
+// A new empty temporary file, open for update and removed when closed.
+std::FILE* Open_Temporary_File();
+
 // A stream that reads Bytes, from a temporary regular file, or from a pipe
 // or a socket whose writer writes everything and closes.
 std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode);
