@@ -3,6 +3,7 @@
 # installed. A prefix of the build's own keeps wine out of the home folder.
 find_program(WINE64_LOADER wine64 PATHS /usr/lib/wine /usr/lib64/wine NO_DEFAULT_PATH REQUIRED)
 find_program(WINESERVER wineserver REQUIRED)
+find_program(SETARCH setarch REQUIRED)
 set(PELMO14_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 foreach(script wine-run wine-control)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${script}.in ${CMAKE_BINARY_DIR}/${script} @ONLY
