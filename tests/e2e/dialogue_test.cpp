@@ -19,11 +19,6 @@ struct Setup {
     Input_From In;
 };
 
-const char* Input_Name(Input_From In)
-{
-    return In == Input_From::File ? "File" : In == Input_From::Pipe ? "Pipe" : "Socket";
-}
-
 void PrintTo(const Setup& S, std::ostream* Out)
 {
     *Out << S.Binary << " < " << Input_Name(S.In);

@@ -55,6 +55,22 @@ inline std::string Build_Name(const char* Binary)
 
 enum class Input_From { File, Pipe, Socket, Directory };
 
+// The name of an input kind in test names.
+inline const char* Input_Name(Input_From In)
+{
+    switch (In) {
+    case Input_From::File:
+        return "File";
+    case Input_From::Pipe:
+        return "Pipe";
+    case Input_From::Socket:
+        return "Socket";
+    case Input_From::Directory:
+        return "Directory";
+    }
+    return "";
+}
+
 enum class Output_To {
     Pipe,        // captured
     Dev_Full,    // every write refused

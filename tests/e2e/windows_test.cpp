@@ -26,9 +26,7 @@ class Windows_Input : public ::testing::TestWithParam<Input_From> {
 
 INSTANTIATE_TEST_SUITE_P(Modes, Windows_Input,
                          ::testing::Values(Input_From::File, Input_From::Pipe),
-                         [](const auto& Info) {
-                             return std::string(Info.param == Input_From::File ? "File" : "Pipe");
-                         });
+                         [](const auto& Info) { return std::string(Input_Name(Info.param)); });
 
 TEST_P(Windows_Input, CrLfIsOneLineMark)
 {
