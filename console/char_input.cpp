@@ -8,12 +8,7 @@ Input_File Standard_In{nullptr, false};
 Input_File* Current_In = nullptr;
 
 const char* const Getc_Tag = PELMO14_TAG;
-
-namespace {
-
-constexpr const char* Ungetc_Tag = PELMO14_TAG;
-
-} // namespace
+const char* const Ungetc_Tag = PELMO14_TAG;
 
 void Initialize_Standard_Input()
 {

@@ -46,8 +46,9 @@ int Getc(Input_File& File);
 void Ungetc(int C, Input_File& File);
 
 // The tag of every failed read that Getc, the character Get and Skip_Line
-// make.
+// make, and of a push-back that Ungetc has refused.
 extern const char* const Getc_Tag;
+extern const char* const Ungetc_Tag;
 
 // Raises the End_Error of the character Get.
 [[noreturn]] void Raise_Get_End_Error();

@@ -31,4 +31,9 @@ void Get(std::int32_t& Item);
 // The loading phase alone, into an empty buffer.
 void Load_Integer(Input_File& File, Literal_Buffer& Buffer);
 
+// The tags of the loading phase's own failed reads (every read after the
+// blanks) and of its refused push-back.
+extern const char* const Load_Read_Tag;
+extern const char* const Load_Push_Back_Tag;
+
 } // namespace pelmo14

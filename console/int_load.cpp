@@ -10,10 +10,10 @@
 
 namespace pelmo14 {
 
-namespace {
+const char* const Load_Read_Tag = PELMO14_TAG;
+const char* const Load_Push_Back_Tag = PELMO14_TAG;
 
-constexpr const char* Read_Tag = PELMO14_TAG;
-constexpr const char* Push_Back_Tag = PELMO14_TAG;
+namespace {
 
 struct Reader {
     Input_File& File;
@@ -27,7 +27,7 @@ int Next(Reader& R)
         R.Held = End_Of_Input;
         return C;
     }
-    return Read_Char(R.File.Stream, Read_Tag);
+    return Read_Char(R.File.Stream, Load_Read_Tag);
 }
 
 void Back(Reader& R, int C)
@@ -127,7 +127,7 @@ void Load_Integer(Input_File& File, Literal_Buffer& Buffer)
     Buffer.Over_Long = false;
     Reader R{File};
     Load_Literal(R, Buffer);
-    Push_Back(File.Stream, R.Held, Push_Back_Tag);
+    Push_Back(File.Stream, R.Held, Load_Push_Back_Tag);
 }
 
 } // namespace pelmo14

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "dialogue_writes.hpp"
 #include "expected.hpp"
 #include "run_program.hpp"
 
@@ -62,7 +63,7 @@ TEST_P(Dialogue, CompleteRunWithOneMalformedEntry)
     EXPECT_EQ(R.Status, 0);
 }
 
-TEST_P(Dialogue, CompleteRunByteForByte)
+TEST_P(Dialogue, ThreeValuesThenTheEndByteForByte)
 {
     // Written out in full once, so that the helpers above are checked too.
     const Run_Result R = Run_With("5\n-3\n12\n");
@@ -84,7 +85,22 @@ TEST_P(Dialogue, CompleteRunByteForByte)
         Expected += L;
     }
     EXPECT_EQ(R.Out, Expected);
+    EXPECT_TRUE(std::regex_match(R.Err, Report(Io + "END_ERROR", Char_Tag))) << R.Err;
+    EXPECT_EQ(R.Err, Run_With("").Err); // the character Get's end, as at once
     EXPECT_EQ(R.Status, 1);
+}
+
+TEST(Dialogue_Writes, EachTextFieldAndLineMarkIsOneWrite)
+{
+    // Standard output a packet socket: each write of the program arrives as
+    // one packet.
+    Run_Options Options;
+    Options.Input = "5\nabc\n3\n9\n9\n-1\n12\n7\n";
+    Options.Out = Output_To::Packets;
+    const Run_Result R = Run_Program(PELMO14_BINARY, Options);
+    EXPECT_EQ(R.Writes, test::Dialogue_Writes({5, 3, 9, 9, -1, 12, 7}, {false, true}));
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Status, 0);
 }
 
 TEST_P(Dialogue, SevenValuesOnOneLineOrOnSeven)

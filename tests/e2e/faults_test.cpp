@@ -3,10 +3,14 @@
 // failure report and status 1, keeping everything written before the fault.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "expected.hpp"
+#include "raising_points.hpp"
 #include "run_program.hpp"
 
 namespace pelmo14::e2e {
@@ -25,19 +29,20 @@ INSTANTIATE_TEST_SUITE_P(Builds, Faults, ::testing::ValuesIn(Binaries),
 struct Output_Fault {
     const char* Name;
     Output_To Out;
-    std::size_t Limit;
     std::string Written; // what reaches standard output before the fault
     std::string Full_Name;
+    test::Raising_Point Point; // that the report names
 };
 
 // Runs the program against a refusing standard output; the tag that the
-// report names.
+// report names. With a size limit, the limit is what the program writes of
+// Written on this platform (CR LF line ends on Windows).
 std::string Refusal_Tag(const char* Binary, const Output_Fault& F)
 {
     Run_Options Options;
     Options.Input = Values;
     Options.Out = F.Out;
-    Options.Limit = F.Limit;
+    Options.Limit = To_Native(F.Written).size();
     const Run_Result R = Run_Program(Binary, Options);
     std::smatch Match;
     EXPECT_TRUE(std::regex_match(R.Err, Match, Report(F.Full_Name, "(" + Output_Tag + ")")))
@@ -49,42 +54,59 @@ std::string Refusal_Tag(const char* Binary, const Output_Fault& F)
     return Match.size() > 1 ? Match.str(1) : "";
 }
 
+// Each row's tag, gathered by the raising point that its report names: one
+// tag per point, and the two points apart.
+void Check_Refusals(const char* Binary, const std::vector<Output_Fault>& Rows)
+{
+    std::map<test::Raising_Point, std::set<std::string>> Tags;
+    for (const Output_Fault& F : Rows) {
+        Tags[F.Point].insert(Refusal_Tag(Binary, F));
+    }
+    for (const auto& [Point, Seen] : Tags) {
+        EXPECT_EQ(Seen.size(), 1u) << test::Row_Of(Point).Name;
+    }
+    if (Tags.size() == 2) {
+        EXPECT_NE(*Tags[test::Raising_Point::Block_Write].begin(),
+                  *Tags[test::Raising_Point::Char_Write].begin());
+    }
+}
+
+constexpr auto Block = test::Raising_Point::Block_Write;
+constexpr auto Char = test::Raising_Point::Char_Write;
+
 TEST_P(Faults, RefusedOutput)
 {
     // A pipe whose reader has gone refuses the write (Linux ignores SIGPIPE
     // for this; Windows has none).
-    const Output_Fault Rows[] = {
-        {"/dev/full", Output_To::Dev_Full, 0, "", Io + "DEVICE_ERROR"},
-        {"closed", Output_To::Closed, 0, "", Io + "DEVICE_ERROR"},
-        {"reader gone", Output_To::Gone_Reader, 0, "", Io + "DEVICE_ERROR"},
-    };
-    for (const Output_Fault& F : Rows) {
-        Refusal_Tag(GetParam(), F);
-    }
+    Check_Refusals(GetParam(),
+                   {
+                       {"/dev/full", Output_To::Dev_Full, "", Io + "DEVICE_ERROR", Block},
+                       {"closed", Output_To::Closed, "", Io + "DEVICE_ERROR", Block},
+                       {"reader gone", Output_To::Gone_Reader, "", Io + "DEVICE_ERROR", Block},
+                   });
 }
 
 TEST_P(Faults, OutputRefusedPartway)
 {
-    if (Windows_Text) {
-        GTEST_SKIP() << "a file size limit (RLIMIT_FSIZE) that refuses writes is POSIX only";
-    }
+    // A file-size limit on the process (on wine's, for a Windows program)
+    // refuses every write that would pass it.
     const std::string Heading_Written = Banner + Prompt + "\n" + Heading;
     const std::string Banner_Text = Banner.substr(0, Banner.size() - 1);
-    const Output_Fault Rows[] = {
-        {"no byte", Output_To::Size_Limit, 0, "", Io + "DEVICE_ERROR"},
-        // A prompt refused at column 1: nothing for the closing to add.
-        {"at a prompt", Output_To::Size_Limit, Banner.size(), Banner, Io + "DEVICE_ERROR"},
-        // Refused inside a line: the closing line end fails too.
-        {"after a heading", Output_To::Size_Limit, Heading_Written.size(), Heading_Written,
-         "PROGRAM_ERROR"},
-        {"at a line mark", Output_To::Size_Limit, Banner_Text.size(), Banner_Text, "PROGRAM_ERROR"},
-    };
-    std::string Block_Tag, Char_Tag_Seen;
-    for (const Output_Fault& F : Rows) {
-        (F.Full_Name == "PROGRAM_ERROR" ? Char_Tag_Seen : Block_Tag) = Refusal_Tag(GetParam(), F);
-    }
-    // The closing's failure names the character write, not the block write.
-    EXPECT_NE(Block_Tag, Char_Tag_Seen);
+    const std::string Field_Written = Heading_Written + List_Line({5}).substr(Heading.size());
+    const std::string Error = Io + "DEVICE_ERROR";
+    Check_Refusals(
+        GetParam(),
+        {
+            {"no byte", Output_To::Size_Limit, "", Error, Block},
+            // A prompt refused at column 1: nothing for the closing to add.
+            {"at a prompt", Output_To::Size_Limit, Banner, Error, Block},
+            // Refused inside a line: the closing line end fails too.
+            {"after a heading", Output_To::Size_Limit, Heading_Written, "PROGRAM_ERROR", Char},
+            {"at a line mark", Output_To::Size_Limit, Banner_Text, "PROGRAM_ERROR", Char},
+            // A line end refused at column 1: reported as it is.
+            {"at a listing's line end", Output_To::Size_Limit, Banner + Prompt, Error, Char},
+            {"after a field", Output_To::Size_Limit, Field_Written, "PROGRAM_ERROR", Char},
+        });
 }
 
 TEST_P(Faults, ClosedStandardErrorLosesTheReportOnly)
@@ -93,8 +115,9 @@ TEST_P(Faults, ClosedStandardErrorLosesTheReportOnly)
     Options.Input = "1\n";
     Options.Stderr_Closed = true;
     const Run_Result R = Run_With(Options);
+    EXPECT_EQ(R.Out, Banner + Prompt + "\n" + List_Line({1}) + "\n" + Prompt);
+    EXPECT_EQ(R.Err, "");
     EXPECT_EQ(R.Status, 1);
-    EXPECT_EQ(R.Out.substr(0, Banner.size()), Banner);
 }
 
 TEST_P(Faults, UnreadableInput)

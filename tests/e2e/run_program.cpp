@@ -46,9 +46,10 @@ std::string Read_File(const std::string& Name)
 }
 
 // Feeds Input to In_Fd (-1 when none) and drains Out_Fd and Err_Fd (-1 when
-// not captured) until both reach their end.
-void Pump(int In_Fd, const std::string& Input, int Out_Fd, std::string& Out, int Err_Fd,
-          std::string& Err)
+// not captured) until both reach their end. Each read of Out_Fd is also kept
+// in Out_Reads: from a packet socket, one read is one write of the program.
+void Pump(int In_Fd, const std::string& Input, int Out_Fd, std::string& Out,
+          std::vector<std::string>& Out_Reads, int Err_Fd, std::string& Err)
 {
     std::size_t Sent = 0;
     if (In_Fd >= 0 && Input.empty()) {
@@ -82,6 +83,9 @@ void Pump(int In_Fd, const std::string& Input, int Out_Fd, std::string& Out, int
                     *Fd[K] = -1;
                 } else {
                     Text[K]->append(Buffer, static_cast<std::size_t>(N));
+                    if (K == 0) {
+                        Out_Reads.emplace_back(Buffer, static_cast<std::size_t>(N));
+                    }
                 }
             }
         }
@@ -143,13 +147,20 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
     std::string In_Name, Out_Name;
     if (Options.In == Input_From::Pipe) {
         Check(pipe(In_Pipe) == 0, "pipe");
-    } else if (Options.In == Input_From::Socket) {
+    } else if (Options.In == Input_From::Socket || Options.In == Input_From::Reset_Socket) {
         Check(socketpair(AF_UNIX, SOCK_STREAM, 0, In_Pipe) == 0, "socketpair");
     } else if (Options.In == Input_From::File) {
         In_Name = Temp_File_With(Input);
     }
+    if (Options.In == Input_From::Reset_Socket) {
+        // A byte for our end that we never read: closing our end with it
+        // unread resets the program's end.
+        Check(write(In_Pipe[0], "x", 1) == 1, "write");
+    }
     if (Options.Out == Output_To::Pipe || Options.Out == Output_To::Gone_Reader) {
         Check(pipe(Out_Pipe) == 0, "pipe");
+    } else if (Options.Out == Output_To::Packets) {
+        Check(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, Out_Pipe) == 0, "socketpair");
     } else if (Options.Out == Output_To::Size_Limit) {
         Out_Name = Temp_File_With("");
     }
@@ -166,7 +177,7 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
     if (Child == 0) {
         // Standard input.
         int In = -1;
-        if (Options.In == Input_From::Pipe || Options.In == Input_From::Socket) {
+        if (In_Pipe[0] >= 0) {
             In = In_Pipe[0];
             close(In_Pipe[1]);
         } else {
@@ -177,6 +188,7 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
         switch (Options.Out) {
         case Output_To::Pipe:
         case Output_To::Gone_Reader:
+        case Output_To::Packets:
             dup2(Out_Pipe[1], 1);
             break;
         case Output_To::Dev_Full:
@@ -217,8 +229,14 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
             close(Fd);
         }
     }
-    Run_Result Result{"", "", -1};
-    Pump(In_Pipe[1], Input, Out_Pipe[0], Result.Out, Err_Pipe[0], Result.Err);
+    Run_Result Result{"", {}, "", -1};
+    std::vector<std::string> Out_Reads;
+    Pump(In_Pipe[1], Input, Out_Pipe[0], Result.Out, Out_Reads, Err_Pipe[0], Result.Err);
+    if (Options.Out == Output_To::Packets) {
+        for (const std::string& Packet : Out_Reads) {
+            Result.Writes.push_back(From_Native(Packet));
+        }
+    }
     int Status = 0;
     while (waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
     }

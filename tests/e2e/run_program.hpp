@@ -53,7 +53,15 @@ inline std::string Build_Name(const char* Binary)
 // Replaces the calling process with the program, through the runner if any.
 [[noreturn]] void Exec_Program(const std::string& Binary);
 
-enum class Input_From { File, Pipe, Socket, Directory };
+enum class Input_From {
+    File,
+    Pipe,
+    Socket,
+    Directory,
+    // A socket whose peer goes with data of its own unread: once the input
+    // is read, the next read fails (ECONNRESET).
+    Reset_Socket
+};
 
 // The name of an input kind in test names.
 inline const char* Input_Name(Input_From In)
@@ -67,6 +75,8 @@ inline const char* Input_Name(Input_From In)
         return "Socket";
     case Input_From::Directory:
         return "Directory";
+    case Input_From::Reset_Socket:
+        return "ResetSocket";
     }
     return "";
 }
@@ -77,6 +87,7 @@ enum class Output_To {
     Closed,      // descriptor 1 closed
     Gone_Reader, // a pipe whose reader has gone
     Size_Limit,  // a regular file under RLIMIT_FSIZE of Limit bytes, captured
+    Packets,     // a SOCK_SEQPACKET socket: each write arrives as one packet
 };
 
 struct Run_Options {
@@ -95,6 +106,8 @@ struct Run_Options {
 
 struct Run_Result {
     std::string Out; // in LF form (From_Native)
+    // With Output_To::Packets, each write of standard output, in LF form.
+    std::vector<std::string> Writes;
     std::string Err; // in LF form
     int Status;      // the exit status, or 128 + signal number
 };

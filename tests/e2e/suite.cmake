@@ -15,8 +15,10 @@ function(pelmo14_e2e_suite)
     set(properties FIXTURES_REQUIRED ${E_FIXTURE})
   endif()
   set(dir ${PELMO14_E2E_DIR})
+  cmake_path(GET dir PARENT_PATH tests_dir)
+  cmake_path(GET tests_dir PARENT_PATH source_dir)
   set(sources ${dir}/run_program.cpp ${dir}/dialogue_test.cpp ${dir}/faults_test.cpp
-              ${dir}/interactive_test.cpp)
+              ${dir}/interactive_test.cpp ${dir}/raising_points_test.cpp)
   if(E_WINDOWS_TEXT)
     list(APPEND sources ${dir}/windows_test.cpp)
   endif()
@@ -24,9 +26,10 @@ function(pelmo14_e2e_suite)
   target_compile_options(e2e_tests PRIVATE -Wall -Wextra -Wpedantic
                          $<$<BOOL:${PELMO14_WERROR}>:-Werror>)
   target_link_libraries(e2e_tests PRIVATE GTest::gtest_main util)
+  target_include_directories(e2e_tests PRIVATE ${dir}/../support)
   target_compile_definitions(e2e_tests PRIVATE
     PELMO14_BINARY="${E_PROGRAM}" PELMO14_RUNNER="${E_RUNNER}"
-    PELMO14_WINDOWS_TEXT=$<BOOL:${E_WINDOWS_TEXT}>
+    PELMO14_WINDOWS_TEXT=$<BOOL:${E_WINDOWS_TEXT}> PELMO14_SOURCE_DIR="${source_dir}"
     $<$<BOOL:${E_DYNAMIC}>:PELMO14_DYNAMIC_BINARY="${E_DYNAMIC}">
     $<$<BOOL:${E_SHIM}>:REFUSE_MALLOC_SHIM="${E_SHIM}">
     $<$<BOOL:${PELMO14_SANITIZE}>:PELMO14_SANITIZE>)

@@ -20,14 +20,17 @@ namespace {
 
 const std::string Lexical = std::string("0129_#:EeAfG+-") + " \t\n\f\r";
 
+// The alphabet of that name; empty for a name that is neither.
 std::string Alphabet_Named(const char* Name)
 {
     if (std::strcmp(Name, "lexical") == 0) {
         return Lexical;
     }
     std::string All;
-    for (int C = 0; C < 256; ++C) {
-        All += static_cast<char>(C);
+    if (std::strcmp(Name, "bytes") == 0) {
+        for (int C = 0; C < 256; ++C) {
+            All += static_cast<char>(C);
+        }
     }
     return All;
 }
@@ -78,6 +81,10 @@ int main(int Argc, char** Argv)
         return 2;
     }
     const std::string Alphabet = Alphabet_Named(Argv[1]);
+    if (Alphabet.empty()) {
+        std::fprintf(stderr, "%s: no alphabet named '%s' (bytes or lexical)\n", Argv[0], Argv[1]);
+        return 2;
+    }
     const auto Max_Length = static_cast<std::size_t>(std::atoi(Argv[2]));
     const std::size_t Slice = Argc == 5 ? static_cast<std::size_t>(std::atoi(Argv[3])) : 0;
     const std::size_t Slices = Argc == 5 ? static_cast<std::size_t>(std::atoi(Argv[4])) : 1;

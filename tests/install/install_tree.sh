@@ -17,6 +17,12 @@ if [ "$actual" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$actual") || true
     exit 1
 fi
-"$prefix/bin/pelmo14" </dev/null >/dev/null 2>&1 || [ $? -eq 1 ]
+# Empty input ends the dialogue at the first read: status 1.
+status=0
+"$prefix/bin/pelmo14" </dev/null >/dev/null 2>&1 || status=$?
+if [ "$status" -ne 1 ]; then
+    echo "FAIL: the installed program ended with status $status on empty input, not 1"
+    exit 1
+fi
 gzip -t "$prefix/share/man/man1/pelmo14.1.gz" "$prefix/share/doc/pelmo14/changelog.gz"
 echo "PASS: $(wc -l <<<"$actual") files"

@@ -54,15 +54,22 @@ std::string Image(std::int32_t Value, int Width, int Base = 10)
     return std::string(Buffer + Guard, static_cast<std::size_t>(Position - Guard));
 }
 
-// A character is no integer: Put of one must not compile.
+// A character is no integer: Put of one must not compile, on Current_Out
+// and on a given file alike.
 template <typename T>
-concept Puttable = requires(Text_File& File, T Item)
+concept Puttable = requires(T Item)
 {
     Put(Item);
+};
+template <typename T>
+concept Puttable_To_File = requires(Text_File& File, T Item)
+{
     Put(File, Item);
 };
 static_assert(Puttable<std::int32_t> && Puttable<const char*>);
+static_assert(Puttable_To_File<std::int32_t> && Puttable_To_File<const char*>);
 static_assert(!Puttable<char>);
+static_assert(!Puttable_To_File<char>);
 
 TEST(Image, IntegerFields)
 {

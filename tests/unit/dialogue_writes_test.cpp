@@ -1,0 +1,32 @@
+// The main routine's writes, recorded one by one on its standard output.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "console/char_input.hpp"
+#include "console/output.hpp"
+#include "dialogue_writes.hpp"
+#include "program/pelmo14.hpp"
+#include "run/heap.hpp"
+#include "test_streams.hpp"
+
+namespace pelmo14 {
+namespace {
+
+TEST(Dialogue_Writes, EachTextFieldAndLineMarkIsOneWrite)
+{
+    test::Write_Log Log;
+    Initialize_Standard_Files();
+    Standard_Out.Stream = test::Open_Recording_Stream(Log);
+    Standard_In = Input_File{
+        test::Open_Input("5\nabc\n3\n9\n9\n-1\n12\n7\n", test::Input_Mode::Regular_File), true};
+    Current_In = &Standard_In;
+    Available_Memory = 0;
+    pelmo14();
+    EXPECT_EQ(Log.Writes, test::Dialogue_Writes({5, 3, 9, 9, -1, 12, 7}, {false, true}));
+    std::fclose(Standard_In.Stream);
+    std::fclose(Standard_Out.Stream);
+}
+
+} // namespace
+} // namespace pelmo14
