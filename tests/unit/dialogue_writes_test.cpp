@@ -10,6 +10,13 @@
 #include "run/heap.hpp"
 #include "test_streams.hpp"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define PELMO14_LEAK_CHECK 1
+#endif
+#endif
+
 namespace pelmo14 {
 namespace {
 
@@ -22,7 +29,13 @@ TEST(Dialogue_Writes, EachTextFieldAndLineMarkIsOneWrite)
         test::Open_Input("5\nabc\n3\n9\n9\n-1\n12\n7\n", test::Input_Mode::Regular_File), true};
     Current_In = &Standard_In;
     Available_Memory = 0;
-    pelmo14();
+    {
+#if defined(PELMO14_LEAK_CHECK)
+        // The cells are never given back, by design.
+        __lsan::ScopedDisabler Cells_Stay;
+#endif
+        pelmo14();
+    }
     EXPECT_EQ(Log.Writes, test::Dialogue_Writes({5, 3, 9, 9, -1, 12, 7}, {false, true}));
     std::fclose(Standard_In.Stream);
     std::fclose(Standard_Out.Stream);
