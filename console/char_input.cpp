@@ -16,21 +16,11 @@ void Initialize_Standard_Input()
     Current_In = &Standard_In;
 }
 
-void Push_Back(std::FILE* Stream, int C, const char* Tag)
+void Ungetc(int C, Input_File& File, const char* Tag)
 {
-    if (C != End_Of_Input && std::ungetc(C, Stream) == EOF) {
+    if (C != End_Of_Input && std::ungetc(C, File.Stream) == EOF) {
         throw Device_Error(Tag);
     }
-}
-
-int Getc(Input_File& File)
-{
-    return Read_Char(File.Stream, Getc_Tag);
-}
-
-void Ungetc(int C, Input_File& File)
-{
-    Push_Back(File.Stream, C, Ungetc_Tag);
 }
 
 void Raise_Get_End_Error()

@@ -27,12 +27,18 @@ extern Input_File* Current_In;
 // Binds Standard_In to stdin, leaving the stream's mode and buffering alone.
 void Initialize_Standard_Input();
 
-// The next byte (0 to 255) or End_Of_Input; a read error raises Device_Error
-// carrying Tag. Callers pass the tag of their own raising point.
-inline int Read_Char(std::FILE* Stream, const char* Tag)
+// The tag of every failed read that Getc, the character Get and Skip_Line
+// make, and of a push-back that Ungetc has refused.
+extern const char* const Getc_Tag;
+extern const char* const Ungetc_Tag;
+
+// The next byte (0 to 255) or End_Of_Input. A read error raises
+// Device_Error carrying Tag: the integer read passes the tag of its own
+// raising point.
+inline int Getc(Input_File& File, const char* Tag = Getc_Tag)
 {
-    const int C = platform::Read_Byte(Stream);
-    if (C == End_Of_Input && std::ferror(Stream) != 0) {
+    const int C = platform::Read_Byte(File.Stream);
+    if (C == End_Of_Input && std::ferror(File.Stream) != 0) {
         throw Device_Error(Tag);
     }
     return C;
@@ -40,29 +46,21 @@ inline int Read_Char(std::FILE* Stream, const char* Tag)
 
 // Pushes C back; nothing for End_Of_Input. A refusal raises Device_Error
 // carrying Tag.
-void Push_Back(std::FILE* Stream, int C, const char* Tag);
-
-int Getc(Input_File& File);
-void Ungetc(int C, Input_File& File);
-
-// The tag of every failed read that Getc, the character Get and Skip_Line
-// make, and of a push-back that Ungetc has refused.
-extern const char* const Getc_Tag;
-extern const char* const Ungetc_Tag;
+void Ungetc(int C, Input_File& File, const char* Tag = Ungetc_Tag);
 
 // Raises the End_Error of the character Get.
 [[noreturn]] void Raise_Get_End_Error();
 
 // The next character that is neither a line mark nor, from a regular file, a
 // page mark, as a code 0 to 255. Raises End_Error at the end of input.
-// Inline, with Read_Char: blanks and line marks pass through it one at a
+// Inline, with Getc: blanks and line marks pass through it one at a
 // time. Measured against the same two defined out of line, over 16 MiB of
 // blanks and line marks: 12.0 instructions a byte instead of 19.5, and 18%
 // less wall time (alternating runs of both builds).
 inline void Get(Input_File& File, unsigned char& Item)
 {
     for (;;) {
-        const int C = Read_Char(File.Stream, Getc_Tag);
+        const int C = Getc(File);
         if (C == End_Of_Input) {
             Raise_Get_End_Error();
         }

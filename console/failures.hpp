@@ -1,8 +1,9 @@
 // The failure kinds that the console operations, the allocator and the run
 // frame raise. Each is a plain record thrown by value and caught by
-// reference; its message lives in a fixed buffer, so raising and reporting a
-// failure never touch the heap (the run must still report after the heap has
-// run out).
+// reference. Its message lives in a fixed buffer and needs no heap; the
+// exception object itself the C++ runtime takes from malloc, and from its
+// own emergency pool when malloc refuses, so that a failure is still raised
+// and reported after the heap has run out.
 #pragma once
 
 namespace pelmo14 {

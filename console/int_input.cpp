@@ -31,15 +31,17 @@ struct Scan_State {
     throw Constraint_Error(PELMO14_TAG);
 }
 
-// Value * Base + Digit, failing where the result would pass 4294967295.
+constexpr Unsigned Largest_Unsigned = std::numeric_limits<Unsigned>::max();
+
+// Value * Base + Digit (Digit below Base), failing before the arithmetic
+// where the result would pass 4294967295. For base 10 the bound lets a
+// digit up to 5 follow 429496729 and any digit follow 429496728.
 Unsigned Step(Unsigned Value, Unsigned Base, Unsigned Digit)
 {
-    Unsigned Result;
-    if (__builtin_mul_overflow(Value, Base, &Result) ||
-        __builtin_add_overflow(Result, Digit, &Result)) {
+    if (Value > (Largest_Unsigned - Digit) / Base) {
         Fail();
     }
-    return Result;
+    return Value * Base + Digit;
 }
 
 // Passes an underscore at Scan_Index when the next slot holds a digit of the
@@ -69,21 +71,14 @@ bool Scan_Sign(Scan_State& S)
     return Minus;
 }
 
-// A decimal numeral starting on a digit. A digit is added freely while the
-// value is at most 429496728; at 429496729 only a digit up to 5 keeps it
-// within 4294967295.
+// A decimal numeral starting on a digit.
 Unsigned Scan_Decimal(Scan_State& S)
 {
-    constexpr Unsigned Free_Below = 429496729;
     Unsigned Value = 0;
     while (!S.At_End()) {
         const int C = S.Current();
         if (Is_Digit(C)) {
-            const auto Digit = static_cast<Unsigned>(C - '0');
-            if (Value >= Free_Below && (Value > Free_Below || Digit > 5)) {
-                Fail();
-            }
-            Value = 10 * Value + Digit;
+            Value = Step(Value, 10, static_cast<Unsigned>(C - '0'));
             ++S.Scan_Index;
         } else if (C == '_') {
             Scan_Underscore(S, false);
@@ -179,10 +174,7 @@ Unsigned Scan_Raw_Unsigned(Scan_State& S)
     const int Exponent = Scan_Exponent(S);
     if (Value != 0) {
         for (int K = 0; K < Exponent; ++K) {
-            if (Value > std::numeric_limits<Unsigned>::max() / Base) {
-                Fail();
-            }
-            Value *= Base;
+            Value = Step(Value, Base, 0);
         }
     }
     return Value;

@@ -27,7 +27,7 @@ int Next(Reader& R)
         R.Held = End_Of_Input;
         return C;
     }
-    return Read_Char(R.File.Stream, Load_Read_Tag);
+    return Getc(R.File, Load_Read_Tag);
 }
 
 void Back(Reader& R, int C)
@@ -127,7 +127,7 @@ void Load_Integer(Input_File& File, Literal_Buffer& Buffer)
     Buffer.Over_Long = false;
     Reader R{File};
     Load_Literal(R, Buffer);
-    Push_Back(File.Stream, R.Held, Load_Push_Back_Tag);
+    Ungetc(R.Held, File, Load_Push_Back_Tag);
 }
 
 } // namespace pelmo14

@@ -16,8 +16,11 @@ inline int Extended_Value(int C)
     if (Is_Digit(C)) {
         return C - '0';
     }
+    // Setting bit 5 makes an upper-case letter lower case and leaves a
+    // lower-case one as it is; only "A" to "F" and "a" to "f" land on "a"
+    // to "f" (the end of input, -1, stays -1).
     const unsigned Letter = static_cast<unsigned>((C | 0x20) - 'a');
-    return Letter < 6 && C >= 'A' ? static_cast<int>(Letter) + 10 : 16;
+    return Letter < 6 ? static_cast<int>(Letter) + 10 : 16;
 }
 
 inline bool Is_Extended_Digit(int C)

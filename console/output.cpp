@@ -13,15 +13,6 @@ Text_File* Current_Out = nullptr;
 
 namespace {
 
-// The files to close at the end of the run, in order of registration.
-Text_File* Registered[2];
-int Registered_Count = 0;
-
-void Register(Text_File& File)
-{
-    Registered[Registered_Count++] = &File;
-}
-
 void Terminate_Line(Text_File& File)
 {
     if (File.Column != 1) {
@@ -35,7 +26,6 @@ void Close(Text_File& File)
         Current_Out = nullptr;
     }
     Terminate_Line(File);
-    --Registered_Count;
 }
 
 } // namespace
@@ -45,18 +35,16 @@ void Initialize_Standard_Files()
     Standard_Err = Text_File{stderr, 1};
     Standard_Out = Text_File{stdout, 1};
     Current_Out = &Standard_Out;
-    Registered_Count = 0;
-    Register(Standard_Out);
-    Register(Standard_Err);
     Make_Unbuffered(Standard_Out);
     Make_Unbuffered(Standard_Err);
 }
 
 void Close_Standard_Files()
 {
-    while (Registered_Count > 0) {
-        Close(*Registered[Registered_Count - 1]);
-    }
+    // Standard error first: it has no open line, since the failure report
+    // goes past it. Standard output's line end, which can fail, comes last.
+    Close(Standard_Err);
+    Close(Standard_Out);
 }
 
 void Make_Unbuffered(Text_File& File)
@@ -114,11 +102,6 @@ void New_Line(Text_File& File, int Spacing)
     File.Column = 1;
 }
 
-void Put_Item(Text_File& File, std::string_view Image)
-{
-    Put(File, Image);
-}
-
 void Put(Text_File& File, std::int32_t Item, int Width, int Base)
 {
     if (Width < 0 || Width > Max_Field || Base < 2 || Base > 16) {
@@ -126,14 +109,8 @@ void Put(Text_File& File, std::int32_t Item, int Width, int Base)
     }
     char Image[Max_Field];
     int Position = 0;
-    if (Base != 10) {
-        Set_Image_Based_Integer(Item, Base, Width, Image, Position);
-    } else if (Width == 0) {
-        Set_Image_Integer(Item, Image, Position);
-    } else {
-        Set_Image_Width_Integer(Item, Width, Image, Position);
-    }
-    Put_Item(File, std::string_view(Image, static_cast<std::size_t>(Position)));
+    Set_Image_Width_Integer(Item, Width, Base, Image, Position);
+    Put(File, std::string_view(Image, static_cast<std::size_t>(Position)));
 }
 
 void Put(std::string_view Item)

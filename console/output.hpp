@@ -30,10 +30,10 @@ extern Text_File Standard_Err;
 // Standard_Out from start-up to the closing; null after it.
 extern Text_File* Current_Out;
 
-// Binds the two files to stdout and stderr at column 1, registers them for
-// closing and makes both streams unbuffered.
+// Binds the two files to stdout and stderr at column 1 and makes both
+// streams unbuffered.
 void Initialize_Standard_Files();
-// Closes the registered files, the last registered first: each gets one line
+// Closes standard error, then standard output: each gets one line
 // end when its column is not 1. Raises Device_Error when that write fails.
 void Close_Standard_Files();
 
@@ -50,7 +50,6 @@ void Put(Text_File& File, std::int32_t Item, int Width = Default_Width, int Base
 // There is no character Put: without these a character would be taken for
 // an integer and written as its code in a field.
 void Put(Text_File& File, char Item, int Width = Default_Width, int Base = Default_Base) = delete;
-void Put_Item(Text_File& File, std::string_view Image);
 
 // On Current_Out.
 void Put(std::string_view Item);
@@ -59,12 +58,12 @@ void New_Line(int Spacing = 1);
 void Put(std::int32_t Item, int Width = Default_Width, int Base = Default_Base);
 void Put(char Item, int Width = Default_Width, int Base = Default_Base) = delete;
 
-// Image builders: each lays its field out from Buffer[Position] on and moves
-// Position past it. The caller's buffer holds at least Max_Field characters
-// and Width is at most Max_Field.
-void Set_Image_Width_Unsigned(std::uint32_t Value, int Width, char* Buffer, int& Position);
-void Set_Image_Width_Integer(std::int32_t Value, int Width, char* Buffer, int& Position);
-void Set_Image_Integer(std::int32_t Value, char* Buffer, int& Position);
-void Set_Image_Based_Integer(std::int32_t Value, int Base, int Width, char* Buffer, int& Position);
+// Lays out the image of Value in Base (2 to 16) from Buffer[Position] on,
+// right-aligned in a field of Width characters, and moves Position past it.
+// A negative value has a minus sign just before its first digit; a base
+// other than 10 gives the based form, 16#FF# for 255. An image longer than
+// Width is never cut: Width 0 gives the bare image. The caller's buffer
+// holds at least Max_Field characters and Width is at most Max_Field.
+void Set_Image_Width_Integer(std::int32_t Value, int Width, int Base, char* Buffer, int& Position);
 
 } // namespace pelmo14

@@ -11,6 +11,7 @@
 #include "console/char_input.hpp"
 #include "console/output.hpp"
 #include "fuzz_input.hpp"
+#include "posix_streams.hpp"
 #include "program/pelmo14.hpp"
 #include "run/heap.hpp"
 
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return 0;
     }
     const auto [Regular, Input] = pelmo14::fuzz::Split(Data, Size);
-    std::FILE* In = pelmo14::fuzz::Open_Text(Input);
+    std::FILE* In = pelmo14::test::Open_Text(Input);
     char* Out_Bytes = nullptr;
     std::size_t Out_Size = 0;
     std::FILE* Out = open_memstream(&Out_Bytes, &Out_Size);

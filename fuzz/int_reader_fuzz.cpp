@@ -25,6 +25,7 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     using namespace pelmo14::fuzz;
+    using namespace pelmo14::test;
     if (Size == 0) {
         return 0;
     }

@@ -62,7 +62,7 @@ std::size_t Usable_Size(void* Block) noexcept
 #endif
 }
 
-void Prepare_Process() noexcept
+void Ignore_Broken_Pipe_Signal() noexcept
 {
 #if !defined(_WIN32)
     std::signal(SIGPIPE, SIG_IGN);

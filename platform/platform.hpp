@@ -7,14 +7,14 @@
 
 namespace pelmo14::platform {
 
-// fgetc, without taking the stream's lock: only one thread reads standard
-// input. Inline, since every character read comes through here.
+// fgetc. With glibc, its form that takes no lock: only one thread reads
+// standard input. Inline, since every character read comes through here.
 inline int Read_Byte(std::FILE* Stream) noexcept
 {
-#if defined(_WIN32)
-    return _fgetc_nolock(Stream);
-#else
+#if defined(__GLIBC__)
     return getc_unlocked(Stream);
+#else
+    return std::fgetc(Stream);
 #endif
 }
 
@@ -31,9 +31,9 @@ int Write_Char(int C, std::FILE* Stream) noexcept;
 // The usable size of a block that malloc returned: at least the size asked.
 std::size_t Usable_Size(void* Block) noexcept;
 
-// Process-wide settings made once before any output: a write to a pipe whose
-// reader has gone must come back as a refused write, not end the process by
-// a signal.
-void Prepare_Process() noexcept;
+// Made once before any output: a write to a pipe whose reader has gone must
+// come back as a refused write, not end the process by a signal. Windows has
+// no such signal.
+void Ignore_Broken_Pipe_Signal() noexcept;
 
 } // namespace pelmo14::platform

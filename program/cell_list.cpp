@@ -24,7 +24,7 @@ void Insert_Second(Cell_List& List, Cell* New_Cell)
 
 void Insert_Later(Cell_List& List, Cell* New_Cell)
 {
-    New_Cell->Next = nullptr;
+    // Both ways below set New_Cell->Next.
     if (New_Cell->Value < List.Head->Value) {
         New_Cell->Next = List.Head;
         List.Head = New_Cell;

@@ -45,6 +45,8 @@ std::int64_t Read_Kilobytes(const char* Text)
     return Magnitude > Bound ? Bound : Magnitude;
 }
 
+// Sets the budget from the memory-limit variable while it is unset (0),
+// then refuses a request that would leave the reserve or less.
 void Check_Available_Memory(std::uint32_t Request)
 {
     if (Available_Memory == 0) {
@@ -75,9 +77,7 @@ void* Allocate(std::size_t Size)
 {
     // The request with its reserve, modulo 2^32 like the budget.
     const auto Request = static_cast<std::uint32_t>(Size + Reserve);
-    if (!(Request < Available_Memory)) {
-        Check_Available_Memory(Request);
-    }
+    Check_Available_Memory(Request);
     void* Block = std::malloc(Size);
     if (Block == nullptr) {
         throw Storage_Error("heap exhausted");

@@ -10,7 +10,6 @@
 
 namespace pelmo14 {
 
-int Exit_Status = 0;
 bool Runtime_Finalized = false;
 
 void To_Stderr(const char* Text) noexcept
@@ -55,7 +54,7 @@ void Last_Chance_Handler(const Failure& Occurrence) noexcept
 
 int Run_Program()
 {
-    platform::Prepare_Process();
+    platform::Ignore_Broken_Pipe_Signal();
     try {
         Initialize_Standard_Files();
         Initialize_Standard_Input();

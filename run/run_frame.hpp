@@ -6,7 +6,8 @@
 
 namespace pelmo14 {
 
-extern int Exit_Status;
+// The status of a run that ends normally; nothing changes it.
+inline constexpr int Exit_Status = 0;
 extern bool Runtime_Finalized;
 
 // Sets up the standard files, runs the dialogue and shuts down; returns the

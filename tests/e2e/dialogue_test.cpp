@@ -17,7 +17,7 @@ namespace {
 
 struct Setup {
     const char* Binary;
-    Input_From In;
+    Input_Kind In;
 };
 
 void PrintTo(const Setup& S, std::ostream* Out)
@@ -34,7 +34,7 @@ class Dialogue : public ::testing::TestWithParam<Setup> {
         Options.In = GetParam().In;
         return Run_Program(GetParam().Binary, Options);
     }
-    bool From_File() const { return GetParam().In == Input_From::File; }
+    bool From_File() const { return GetParam().In == Input_Kind::File; }
 };
 
 // Every build over a file and a pipe; the released one over a socket too.
@@ -42,8 +42,8 @@ std::vector<Setup> Setups()
 {
     std::vector<Setup> All;
     for (const char* Binary : Binaries) {
-        for (const Input_From In : {Input_From::File, Input_From::Pipe, Input_From::Socket}) {
-            if (In != Input_From::Socket || Build_Name(Binary) == "Released") {
+        for (const Input_Kind In : {Input_Kind::File, Input_Kind::Pipe, Input_Kind::Socket}) {
+            if (In != Input_Kind::Socket || Build_Name(Binary) == "Released") {
                 All.push_back({Binary, In});
             }
         }

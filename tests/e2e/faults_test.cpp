@@ -123,7 +123,7 @@ TEST_P(Faults, ClosedStandardErrorLosesTheReportOnly)
 TEST_P(Faults, UnreadableInput)
 {
     Run_Options Options;
-    Options.In = Input_From::Directory;
+    Options.In = Input_Kind::Directory;
     const Run_Result R = Run_With(Options);
     EXPECT_EQ(R.Out, Banner + Prompt);
     EXPECT_TRUE(std::regex_match(R.Err, Report(Io + "DEVICE_ERROR", Char_Tag))) << R.Err;
@@ -180,7 +180,7 @@ TEST(Heap_Exhausted, ReportStandsWhenMallocRefusesEverything)
     GTEST_SKIP() << "preloading a fault injector (LD_PRELOAD) needs the dynamically linked Linux "
                     "build";
 #else
-    for (Input_From In : {Input_From::File, Input_From::Pipe}) {
+    for (Input_Kind In : {Input_Kind::File, Input_Kind::Pipe}) {
         Run_Options Options;
         Options.Input = "abc\n5\n";
         Options.In = In;

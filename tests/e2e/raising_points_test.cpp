@@ -24,9 +24,9 @@ struct Reaching_Case {
 std::vector<Reaching_Case> Cases()
 {
     Run_Options Directory;
-    Directory.In = Input_From::Directory;
+    Directory.In = Input_Kind::Directory;
     Run_Options Reset;
-    Reset.In = Input_From::Reset_Socket;
+    Reset.In = Input_Kind::Reset_Socket;
     Reset.Input = "12";
     Run_Options Full;
     Full.Out = Output_To::Dev_Full;

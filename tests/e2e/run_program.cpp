@@ -145,14 +145,14 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
     const std::string Input = Options.Raw_Input ? Options.Input : To_Native(Options.Input);
     int In_Pipe[2] = {-1, -1}, Out_Pipe[2] = {-1, -1}, Err_Pipe[2] = {-1, -1};
     std::string In_Name, Out_Name;
-    if (Options.In == Input_From::Pipe) {
+    if (Options.In == Input_Kind::Pipe) {
         Check(pipe(In_Pipe) == 0, "pipe");
-    } else if (Options.In == Input_From::Socket || Options.In == Input_From::Reset_Socket) {
+    } else if (Options.In == Input_Kind::Socket || Options.In == Input_Kind::Reset_Socket) {
         Check(socketpair(AF_UNIX, SOCK_STREAM, 0, In_Pipe) == 0, "socketpair");
-    } else if (Options.In == Input_From::File) {
+    } else if (Options.In == Input_Kind::File) {
         In_Name = Temp_File_With(Input);
     }
-    if (Options.In == Input_From::Reset_Socket) {
+    if (Options.In == Input_Kind::Reset_Socket) {
         // A byte for our end that we never read: closing our end with it
         // unread resets the program's end.
         Check(write(In_Pipe[0], "x", 1) == 1, "write");
@@ -181,7 +181,7 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
             In = In_Pipe[0];
             close(In_Pipe[1]);
         } else {
-            In = open(Options.In == Input_From::File ? In_Name.c_str() : "/", O_RDONLY);
+            In = open(Options.In == Input_Kind::File ? In_Name.c_str() : "/", O_RDONLY);
         }
         dup2(In, 0);
         // Standard output.

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "input_kinds.hpp"
+
 #if !defined(PELMO14_RUNNER)
 #define PELMO14_RUNNER ""
 #endif
@@ -53,33 +55,8 @@ inline std::string Build_Name(const char* Binary)
 // Replaces the calling process with the program, through the runner if any.
 [[noreturn]] void Exec_Program(const std::string& Binary);
 
-enum class Input_From {
-    File,
-    Pipe,
-    Socket,
-    Directory,
-    // A socket whose peer goes with data of its own unread: once the input
-    // is read, the next read fails (ECONNRESET).
-    Reset_Socket
-};
-
-// The name of an input kind in test names.
-inline const char* Input_Name(Input_From In)
-{
-    switch (In) {
-    case Input_From::File:
-        return "File";
-    case Input_From::Pipe:
-        return "Pipe";
-    case Input_From::Socket:
-        return "Socket";
-    case Input_From::Directory:
-        return "Directory";
-    case Input_From::Reset_Socket:
-        return "ResetSocket";
-    }
-    return "";
-}
+using test::Input_Kind;
+using test::Input_Name;
 
 enum class Output_To {
     Pipe,        // captured
@@ -93,7 +70,7 @@ enum class Output_To {
 struct Run_Options {
     std::string Input; // in LF form unless Raw_Input
     bool Raw_Input = false;
-    Input_From In = Input_From::File;
+    Input_Kind In = Input_Kind::File;
     Output_To Out = Output_To::Pipe;
     std::size_t Limit = 0;
     bool Stderr_Closed = false;

@@ -12,7 +12,7 @@
 namespace pelmo14::e2e {
 namespace {
 
-class Windows_Input : public ::testing::TestWithParam<Input_From> {
+class Windows_Input : public ::testing::TestWithParam<Input_Kind> {
   protected:
     Run_Result Run_With(const std::string& Bytes)
     {
@@ -25,7 +25,7 @@ class Windows_Input : public ::testing::TestWithParam<Input_From> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, Windows_Input,
-                         ::testing::Values(Input_From::File, Input_From::Pipe),
+                         ::testing::Values(Input_Kind::File, Input_Kind::Pipe),
                          [](const auto& Info) { return std::string(Input_Name(Info.param)); });
 
 TEST_P(Windows_Input, CrLfIsOneLineMark)

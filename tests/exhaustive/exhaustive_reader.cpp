@@ -43,7 +43,7 @@ struct Tally {
 void Check(const std::string& Input, Tally& T)
 {
     for (const bool Regular : {true, false}) {
-        const std::string Differs = pelmo14::fuzz::Differences(Input, Regular);
+        const std::string Differs = pelmo14::test::Differences(Input, Regular);
         if (Differs.empty()) {
             ++T.Passed;
             continue;

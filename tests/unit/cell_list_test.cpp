@@ -5,41 +5,13 @@
 #include <vector>
 
 #include "console/output.hpp"
+#include "list_fixture.hpp"
 #include "program/cell_list.hpp"
-#include "test_streams.hpp"
 
 namespace pelmo14 {
 namespace {
 
-// Builds a list the way the main routine does: first, second, then later.
-struct List_Fixture {
-    std::deque<Cell> Cells;
-    Cell_List List{nullptr, 0};
-
-    void Add(std::int32_t Value)
-    {
-        Cells.push_back(Cell{Value, reinterpret_cast<Cell*>(&Cells)}); // Next is garbage
-        Cell* New_Cell = &Cells.back();
-        if (List.Count == 0) {
-            Start_List(List, New_Cell);
-        } else if (List.Count == 1) {
-            New_Cell->Next = nullptr; // made with Next null
-            Insert_Second(List, New_Cell);
-        } else {
-            Insert_Later(List, New_Cell);
-        }
-    }
-
-    // The values along the chain, with the cells they sit in.
-    std::vector<const Cell*> Walk() const
-    {
-        std::vector<const Cell*> Seen;
-        for (const Cell* C = List.Head; C != nullptr && Seen.size() <= Cells.size(); C = C->Next) {
-            Seen.push_back(C);
-        }
-        return Seen;
-    }
-};
+using test::List_Fixture;
 
 TEST(CellList, InsertionOrder)
 {
@@ -80,42 +52,6 @@ TEST(CellList, InsertionOrder)
             EXPECT_EQ(Seen[K], &F.Cells[static_cast<std::size_t>(R.Cell_Of[K])]) << K;
         }
     }
-}
-
-class Listing : public ::testing::Test {
-  protected:
-    test::Write_Log Log;
-
-    void SetUp() override
-    {
-        Initialize_Standard_Files();
-        Standard_Out.Stream = test::Open_Recording_Stream(Log);
-    }
-    void TearDown() override { std::fclose(Standard_Out.Stream); }
-};
-
-TEST_F(Listing, LineByteForByte)
-{
-    List_Fixture F;
-    for (std::int32_t V : {5, -3, 12}) {
-        F.Add(V);
-    }
-    Write_Listing(F.List);
-    EXPECT_EQ(Log.Writes,
-              (std::vector<std::string>{"\n", "The values in the list in ascending order: ",
-                                        "         -3", "          5", "         12"}));
-    EXPECT_EQ(Standard_Out.Column, 77u);
-}
-
-TEST_F(Listing, TenDigitNegativesTouch)
-{
-    List_Fixture F;
-    for (std::int32_t V : {INT32_MIN, INT32_MAX, INT32_MIN}) {
-        F.Add(V);
-    }
-    Write_Listing(F.List);
-    EXPECT_EQ(Log.All(), "\nThe values in the list in ascending order: "
-                         "-2147483648-2147483648 2147483647");
 }
 
 } // namespace

@@ -5,15 +5,18 @@
 #include <string>
 
 #include "console/char_input.hpp"
+#include "failure_capture.hpp"
 #include "platform/platform.hpp"
 #include "test_streams.hpp"
 
 namespace pelmo14 {
 namespace {
 
-using test::Input_Mode;
+using test::Message_Of;
 
-class Char_Input : public ::testing::TestWithParam<Input_Mode> {
+using test::Input_Kind;
+
+class Char_Input : public ::testing::TestWithParam<Input_Kind> {
   protected:
     Input_File File{nullptr, false};
 
@@ -24,7 +27,7 @@ class Char_Input : public ::testing::TestWithParam<Input_Mode> {
         File.From_Regular_File = platform::Is_Regular_File(File.Stream);
         ASSERT_EQ(File.From_Regular_File, Regular());
     }
-    bool Regular() const { return GetParam() == Input_Mode::Regular_File; }
+    bool Regular() const { return GetParam() == Input_Kind::File; }
     std::string Rest() { return test::Rest_Of(File.Stream); }
     int Next_Char()
     {
@@ -40,8 +43,8 @@ class Char_Input : public ::testing::TestWithParam<Input_Mode> {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, Char_Input, ::testing::ValuesIn(test::All_Input_Modes),
-                         [](const auto& Info) { return test::Mode_Name(Info.param); });
+INSTANTIATE_TEST_SUITE_P(Modes, Char_Input, ::testing::ValuesIn(test::Stream_Kinds),
+                         [](const auto& Info) { return test::Input_Name(Info.param); });
 
 TEST_P(Char_Input, GetSkipsLineMarksAndPageMarksOfRegularFilesOnly)
 {
@@ -134,56 +137,15 @@ TEST_P(Char_Input, SkipLineAtEndOfInput)
 TEST_P(Char_Input, TagsNameTheirRaisingPoints)
 {
     Open("");
-    std::string Get_Tag, Skip_Tag, Count_Tag;
-    try {
-        Next_Char();
-    } catch (const End_Error& E) {
-        Get_Tag = E.Msg;
-    }
-    try {
-        Skip_Line(File, 1);
-    } catch (const End_Error& E) {
-        Skip_Tag = E.Msg;
-    }
-    try {
-        Skip_Line(File, 0);
-    } catch (const Constraint_Error& E) {
-        Count_Tag = E.Msg;
-    }
+    const std::string Get_Tag = Message_Of<End_Error>([&] { Next_Char(); });
+    const std::string Skip_Tag = Message_Of<End_Error>([&] { Skip_Line(File, 1); });
+    const std::string Count_Tag = Message_Of<Constraint_Error>([&] { Skip_Line(File, 0); });
     const std::regex Position(R"(char_input\.cpp:[0-9]+)");
     EXPECT_TRUE(std::regex_match(Get_Tag, Position)) << Get_Tag;
     EXPECT_TRUE(std::regex_match(Skip_Tag, Position)) << Skip_Tag;
     EXPECT_TRUE(std::regex_match(Count_Tag, std::regex(R"(char_input\.cpp:[0-9]+ explicit raise)")))
         << Count_Tag;
     EXPECT_NE(Get_Tag, Skip_Tag);
-}
-
-TEST(Char_Input_Device, ReadErrorRaisesDeviceError)
-{
-    // Reading a directory fails with EISDIR.
-    Input_File File{std::fopen("/", "r"), false};
-    ASSERT_NE(File.Stream, nullptr);
-    std::string Getc_Tag, Get_Tag, Skip_Tag;
-    try {
-        Getc(File);
-    } catch (const Device_Error& E) {
-        Getc_Tag = E.Msg;
-    }
-    try {
-        unsigned char C;
-        Get(File, C);
-    } catch (const Device_Error& E) {
-        Get_Tag = E.Msg;
-    }
-    try {
-        Skip_Line(File, 1);
-    } catch (const Device_Error& E) {
-        Skip_Tag = E.Msg;
-    }
-    EXPECT_TRUE(std::regex_match(Getc_Tag, std::regex(R"(char_input\.cpp:[0-9]+)"))) << Getc_Tag;
-    EXPECT_EQ(Get_Tag, Getc_Tag);
-    EXPECT_EQ(Skip_Tag, Getc_Tag);
-    std::fclose(File.Stream);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "console/char_input.hpp"
 #include "console/output.hpp"
 #include "dialogue_writes.hpp"
+#include "posix_streams.hpp"
 #include "program/pelmo14.hpp"
 #include "run/heap.hpp"
 #include "test_streams.hpp"
@@ -25,8 +26,8 @@ TEST(Dialogue_Writes, EachTextFieldAndLineMarkIsOneWrite)
     test::Write_Log Log;
     Initialize_Standard_Files();
     Standard_Out.Stream = test::Open_Recording_Stream(Log);
-    Standard_In = Input_File{
-        test::Open_Input("5\nabc\n3\n9\n9\n-1\n12\n7\n", test::Input_Mode::Regular_File), true};
+    Standard_In =
+        Input_File{test::Open_Input("5\nabc\n3\n9\n9\n-1\n12\n7\n", test::Input_Kind::File), true};
     Current_In = &Standard_In;
     Available_Memory = 0;
     {

@@ -69,13 +69,16 @@ class Heap_Budget : public ::testing::Test {
         Available_Memory = 0;
     }
 
+    // The message of the refusal of Size bytes; "" when they are given.
     static std::string Refusal(std::size_t Size)
     {
+        void* Block = nullptr;
         try {
-            std::free(Allocate(Size));
+            Block = Allocate(Size);
         } catch (const Storage_Error& E) {
             return E.Msg;
         }
+        std::free(Block);
         return "";
     }
 };

@@ -1,48 +1,41 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <variant>
 
 #include "console/int_input.hpp"
+#include "read_outcome.hpp"
 #include "test_streams.hpp"
 
 namespace pelmo14 {
 namespace {
 
-using test::Input_Mode;
-
-// What a read gives: a value, or a failure kind with the class of its tag.
-enum class Outcome { Value, Conversion, Field_End, End_Of_Input };
+using test::Input_Kind;
+using test::Verdict;
 
 struct Read_Result {
-    Outcome Kind;
+    Verdict Kind;
     std::int32_t Value;
     std::string Tag;
     std::string Rest;
 };
 
-const std::regex Conversion_Tag(R"(int_input\.cpp:[0-9]+ instantiated at int_input\.cpp:[0-9]+)");
-const std::regex Field_End_Tag(R"(int_input\.cpp:[0-9]+)");
-const std::regex Char_Get_Tag(R"(char_input\.cpp:[0-9]+)");
-
-Read_Result Read(const std::string& Input, Input_Mode Mode)
+// A Data_Error is classed by its tag; an End_Error must come from the
+// character Get.
+Read_Result Read(const std::string& Input, Input_Kind Kind)
 {
-    Input_File File{test::Open_Input(Input, Mode), Mode == Input_Mode::Regular_File};
-    Read_Result R{Outcome::Value, 0, "", ""};
+    Input_File File{test::Open_Input(Input, Kind), Kind == Input_Kind::File};
+    Read_Result R{Verdict::Value, 0, "", ""};
     try {
         Get(File, R.Value);
     } catch (const Data_Error& E) {
         R.Tag = E.Msg;
-        R.Kind = std::regex_match(R.Tag, Conversion_Tag)  ? Outcome::Conversion
-                 : std::regex_match(R.Tag, Field_End_Tag) ? Outcome::Field_End
-                                                          : Outcome::End_Of_Input;
-        EXPECT_NE(R.Kind, Outcome::End_Of_Input) << "unexpected tag " << R.Tag;
+        R.Kind = test::Data_Error_Verdict(R.Tag);
     } catch (const End_Error& E) {
         R.Tag = E.Msg;
-        R.Kind = Outcome::End_Of_Input;
-        EXPECT_TRUE(std::regex_match(R.Tag, Char_Get_Tag)) << R.Tag;
+        R.Kind =
+            R.Tag.rfind("char_input.cpp:", 0) == 0 ? Verdict::End_Of_Input : Verdict::Unknown_Tag;
     }
     R.Rest = test::Rest_Of(File.Stream);
     std::fclose(File.Stream);
@@ -51,33 +44,33 @@ Read_Result Read(const std::string& Input, Input_Mode Mode)
 
 struct Row {
     std::string Input;
-    Outcome Kind;
-    std::int32_t Value; // for Outcome::Value
+    Verdict Kind;
+    std::int32_t Value; // for Verdict::Value
     std::string Rest;
 };
 
 Row V(std::string In, std::int32_t Value, std::string Rest = "\n")
 {
-    return {std::move(In), Outcome::Value, Value, std::move(Rest)};
+    return {std::move(In), Verdict::Value, Value, std::move(Rest)};
 }
-Row F(std::string In, Outcome Kind, std::string Rest = "\n")
+Row F(std::string In, Verdict Kind, std::string Rest = "\n")
 {
     return {std::move(In), Kind, 0, std::move(Rest)};
 }
 
-constexpr Outcome Conv = Outcome::Conversion;
-constexpr Outcome Field = Outcome::Field_End;
-constexpr Outcome End = Outcome::End_Of_Input;
+constexpr Verdict Conv = Verdict::Conversion;
+constexpr Verdict Field = Verdict::Field_End;
+constexpr Verdict End = Verdict::End_Of_Input;
 
-class Int_Input : public ::testing::TestWithParam<Input_Mode> {
+class Int_Input : public ::testing::TestWithParam<Input_Kind> {
   protected:
     void Check(const std::vector<Row>& Rows)
     {
         for (const Row& W : Rows) {
             const Read_Result R = Read(W.Input, GetParam());
-            const std::string Shown = W.Input.size() > 40 ? W.Input.substr(0, 40) + "..." : W.Input;
+            const std::string Shown = test::Shown(W.Input);
             EXPECT_EQ(R.Kind, W.Kind) << Shown << " tag " << R.Tag;
-            if (W.Kind == Outcome::Value) {
+            if (W.Kind == Verdict::Value) {
                 EXPECT_EQ(R.Value, W.Value) << Shown;
             }
             EXPECT_EQ(R.Rest, W.Rest) << Shown;
@@ -85,9 +78,8 @@ class Int_Input : public ::testing::TestWithParam<Input_Mode> {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, Int_Input,
-                         ::testing::Values(Input_Mode::Regular_File, Input_Mode::Pipe),
-                         [](const auto& Info) { return test::Mode_Name(Info.param); });
+INSTANTIATE_TEST_SUITE_P(Modes, Int_Input, ::testing::Values(Input_Kind::File, Input_Kind::Pipe),
+                         [](const auto& Info) { return test::Input_Name(Info.param); });
 
 TEST_P(Int_Input, Literals)
 {
@@ -204,7 +196,7 @@ TEST_P(Int_Input, LongLiterals)
 
 TEST_P(Int_Input, StopsAtControlCharactersAndPageMarksOfPipes)
 {
-    const bool Regular = GetParam() == Input_Mode::Regular_File;
+    const bool Regular = GetParam() == Input_Kind::File;
     Check({
         F("\r5\n", Conv, "\r5\n"),
         V("5\r\n", 5, "\r\n"),
@@ -220,63 +212,13 @@ TEST_P(Int_Input, StopsAtControlCharactersAndPageMarksOfPipes)
 
 TEST(Int_Input_Tags, ConversionAndFieldEndTagsDiffer)
 {
-    const Read_Result A = Read("abc", Input_Mode::Regular_File);
-    const Read_Result B = Read("2147483648", Input_Mode::Regular_File);
-    const Read_Result C = Read("1E", Input_Mode::Regular_File);
-    const Read_Result D = Read("16##", Input_Mode::Regular_File);
+    const Read_Result A = Read("abc", Input_Kind::File);
+    const Read_Result B = Read("2147483648", Input_Kind::File);
+    const Read_Result C = Read("1E", Input_Kind::File);
+    const Read_Result D = Read("16##", Input_Kind::File);
     EXPECT_EQ(A.Tag, B.Tag);
     EXPECT_EQ(C.Tag, D.Tag);
     EXPECT_NE(A.Tag, C.Tag);
-}
-
-TEST(Int_Input_Tags, ReadErrorsCarryTheTagOfWhereTheyHappen)
-{
-    // A directory fails at the first read, which the blank skipping makes
-    // through the character reader.
-    Input_File File{std::fopen("/", "r"), false};
-    ASSERT_NE(File.Stream, nullptr);
-    std::int32_t Item;
-    try {
-        Get(File, Item);
-        ADD_FAILURE();
-    } catch (const Device_Error& E) {
-        EXPECT_TRUE(std::regex_match(E.Msg, Char_Get_Tag)) << E.Msg;
-    }
-    std::fclose(File.Stream);
-}
-
-TEST(Int_Input_Tags, ReadErrorInsideALiteralCarriesTheReadersOwnTag)
-{
-    // Each input fails right after the text given: before the literal the
-    // failing read is the blank skipping's, inside it the reader's own.
-    struct Row {
-        const char* Before_Failure;
-        bool Inside_Literal;
-    };
-    const Row Rows[] = {{"", false},    {" \n\t", false}, {"12", true},   {"-", true},
-                        {"16#F", true}, {"1E", true},     {"7#1#", true}, {"1_", true}};
-    std::string Own_Tag;
-    for (const Row& R : Rows) {
-        Input_File File{test::Open_Failing_Input(R.Before_Failure), false};
-        std::int32_t Item;
-        std::string Tag;
-        try {
-            Get(File, Item);
-        } catch (const Device_Error& E) {
-            Tag = E.Msg;
-        }
-        std::fclose(File.Stream);
-        if (!R.Inside_Literal) {
-            EXPECT_TRUE(std::regex_match(Tag, Char_Get_Tag)) << R.Before_Failure << ": " << Tag;
-            continue;
-        }
-        EXPECT_TRUE(std::regex_match(Tag, std::regex(R"(int_load\.cpp:[0-9]+)")))
-            << R.Before_Failure << ": " << Tag;
-        if (Own_Tag.empty()) {
-            Own_Tag = Tag;
-        }
-        EXPECT_EQ(Tag, Own_Tag) << R.Before_Failure;
-    }
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 #include "console/char_input.hpp"
 #include "console/int_input.hpp"
 #include "console/output.hpp"
-#include "message_of.hpp"
+#include "failure_capture.hpp"
+#include "posix_streams.hpp"
 #include "raising_points.hpp"
 #include "test_streams.hpp"
 
@@ -25,7 +26,7 @@ template <typename E, typename F>
 std::string Input_Tag(const std::string& Bytes, bool Fails, F Action)
 {
     Input_File File{Fails ? test::Open_Failing_Input(Bytes)
-                          : test::Open_Input(Bytes, test::Input_Mode::Regular_File),
+                          : test::Open_Input(Bytes, test::Input_Kind::File),
                     !Fails};
     const std::string Tag = Message_Of<E>([&] { Action(File); });
     std::fclose(File.Stream);

@@ -11,51 +11,6 @@
 namespace pelmo14 {
 namespace {
 
-class Shut_Down_Once : public ::testing::Test {
-  protected:
-    test::Write_Log Log;
-
-    void SetUp() override
-    {
-        Runtime_Finalized = false;
-        Initialize_Standard_Files();
-        Standard_Out.Stream = test::Open_Recording_Stream(Log);
-    }
-    void TearDown() override
-    {
-        std::fclose(Standard_Out.Stream);
-        Runtime_Finalized = false;
-    }
-};
-
-TEST_F(Shut_Down_Once, EndsAnOpenLineOnceOnly)
-{
-    Put("retry   ");
-    Shut_Down();
-    Shut_Down();
-    EXPECT_EQ(Log.All(), "retry   \n");
-    EXPECT_TRUE(Runtime_Finalized);
-}
-
-TEST_F(Shut_Down_Once, AFailedLineEndBecomesProgramError)
-{
-    Put("heading");
-    Log.Refuse_From = Log.Written;
-    std::string Device_Tag;
-    try {
-        New_Line(Standard_Out);
-    } catch (const Device_Error& E) {
-        Device_Tag = E.Msg;
-    }
-    try {
-        Shut_Down();
-        ADD_FAILURE() << "no failure";
-    } catch (const Program_Error& E) {
-        EXPECT_EQ(std::string(E.Msg), Device_Tag);
-    }
-    EXPECT_NO_THROW(Shut_Down()); // the second request does nothing
-}
-
 TEST(To_Stderr, SkipsCarriageReturnsOnly)
 {
     std::fflush(stderr);

@@ -1,6 +1,7 @@
 // One input read by the real integer Get and by the independent literal
 // model, and the two compared: the fuzz target and the exhaustive test of
-// short inputs both judge the reader this way.
+// short inputs both judge the reader this way. Reads from memory streams
+// (POSIX).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 #include "literal_model.hpp"
 
-namespace pelmo14::fuzz {
+namespace pelmo14::test {
 
 struct Outcome {
     Verdict Kind;
@@ -31,4 +32,4 @@ std::string Differences(const std::string& Input, const Outcome& Got, const Mode
 // Reads Input both ways and compares.
 std::string Differences(const std::string& Input, bool Regular);
 
-} // namespace pelmo14::fuzz
+} // namespace pelmo14::test

@@ -1,12 +1,23 @@
-// The message of the failure that an action raises, for tests that pin a
-// failure's kind and its exact message.
+// Failures in tests: the message of the failure that an action raises, for
+// tests that pin a failure's kind and its exact message, and a kind's name
+// where a test shows one.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/failures.hpp"
+
+namespace pelmo14 {
+
+inline void PrintTo(Failure_Kind Kind, std::ostream* Out)
+{
+    *Out << Full_Name(Kind);
+}
+
+} // namespace pelmo14
 
 namespace pelmo14::test {
 

@@ -1,4 +1,5 @@
-// A second, independent reading of integer literals for the fuzz targets:
+// A second, independent reading of integer literals for the fuzz target and
+// the exhaustive test:
 // loading modelled on an array of bytes with an index, conversion in
 // saturated 64-bit arithmetic over the whole loaded text.
 #pragma once
@@ -7,10 +8,9 @@
 #include <cstdint>
 #include <string>
 
-namespace pelmo14::fuzz {
+#include "read_outcome.hpp"
 
-// Unexpected: the reader raised a failure that no input can cause.
-enum class Verdict { Value, Conversion, Field_End, End_Of_Input, Unexpected };
+namespace pelmo14::test {
 
 struct Model_Result {
     Verdict Kind;
@@ -21,4 +21,4 @@ struct Model_Result {
 
 Model_Result Model_Read(const std::uint8_t* Data, std::size_t Size, bool Regular);
 
-} // namespace pelmo14::fuzz
+} // namespace pelmo14::test

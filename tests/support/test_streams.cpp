@@ -14,28 +14,6 @@
 
 namespace pelmo14::test {
 
-std::string Write_Log::All() const
-{
-    std::string Result;
-    for (const auto& W : Writes) {
-        Result += W;
-    }
-    return Result;
-}
-
-const char* Mode_Name(Input_Mode Mode)
-{
-    switch (Mode) {
-    case Input_Mode::Regular_File:
-        return "RegularFile";
-    case Input_Mode::Pipe:
-        return "Pipe";
-    case Input_Mode::Socket:
-        return "Socket";
-    }
-    return "";
-}
-
 namespace {
 
 // The thread that writes the input of the last pipe or socket opened.
@@ -54,13 +32,13 @@ struct Writer_Slot {
 Writer_Slot Last_Writer;
 
 // Both ends of a pipe or, where there are sockets, of a socket pair.
-void Make_Channel(Input_Mode Mode, int (&Ends)[2])
+void Make_Channel(Input_Kind Kind, int (&Ends)[2])
 {
 #if defined(_WIN32)
-    const bool Made = Mode == Input_Mode::Pipe && _pipe(Ends, 4096, _O_BINARY) == 0;
+    const bool Made = Kind == Input_Kind::Pipe && _pipe(Ends, 4096, _O_BINARY) == 0;
 #else
     const bool Made =
-        Mode == Input_Mode::Pipe ? pipe(Ends) == 0 : socketpair(AF_UNIX, SOCK_STREAM, 0, Ends) == 0;
+        Kind == Input_Kind::Pipe ? pipe(Ends) == 0 : socketpair(AF_UNIX, SOCK_STREAM, 0, Ends) == 0;
 #endif
     if (!Made) {
         throw std::runtime_error("pipe or socketpair");
@@ -91,13 +69,16 @@ std::FILE* Open_Temporary_File()
     return Stream;
 }
 
-std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
+std::FILE* Open_Input(const std::string& Bytes, Input_Kind Kind)
 {
-    if (Mode == Input_Mode::Regular_File) {
+    if (Kind == Input_Kind::File) {
         std::FILE* Stream = Open_Temporary_File();
         std::fwrite(Bytes.data(), 1, Bytes.size(), Stream);
         std::rewind(Stream);
         return Stream;
+    }
+    if (Kind != Input_Kind::Pipe && Kind != Input_Kind::Socket) {
+        throw std::runtime_error("no test stream of that kind");
     }
     // The last writer has finished (its reader has read to the end, or
     // closed): it is joined before the next channel is made. A writer's
@@ -105,7 +86,7 @@ std::FILE* Open_Input(const std::string& Bytes, Input_Mode Mode)
     // input now and then under wine.
     Last_Writer.Join();
     int Ends[2];
-    Make_Channel(Mode, Ends);
+    Make_Channel(Kind, Ends);
     // A writer thread, so that inputs beyond the pipe's capacity fit too.
     Last_Writer.Thread = std::thread([Fd = Ends[1], Bytes] {
         std::size_t Done = 0;
@@ -134,73 +115,5 @@ std::string Rest_Of(std::FILE* Stream)
     }
     return Rest;
 }
-
-#if !defined(_WIN32)
-
-namespace {
-
-ssize_t Record(void* Cookie, const char* Bytes, std::size_t Size)
-{
-    auto& Log = *static_cast<Write_Log*>(Cookie);
-    if (Log.Written + Size > Log.Refuse_From) {
-        return 0; // a short write; the stream library marks the error
-    }
-    Log.Writes.emplace_back(Bytes, Size);
-    Log.Written += Size;
-    return static_cast<ssize_t>(Size);
-}
-
-struct Failing_Source {
-    std::string Bytes;
-    bool Given = false;
-};
-
-ssize_t Read_Then_Fail(void* Cookie, char* Buffer, std::size_t Size)
-{
-    auto& Source = *static_cast<Failing_Source*>(Cookie);
-    if (Source.Given || Source.Bytes.empty() || Size < Source.Bytes.size()) {
-        return -1;
-    }
-    Source.Bytes.copy(Buffer, Source.Bytes.size());
-    Source.Given = true;
-    return static_cast<ssize_t>(Source.Bytes.size());
-}
-
-int Close_Source(void* Cookie)
-{
-    delete static_cast<Failing_Source*>(Cookie);
-    return 0;
-}
-
-} // namespace
-
-std::FILE* Open_Recording_Stream(Write_Log& Log)
-{
-    cookie_io_functions_t Functions{nullptr, Record, nullptr, nullptr};
-    std::FILE* Stream = fopencookie(&Log, "w", Functions);
-    std::setvbuf(Stream, nullptr, _IONBF, 0);
-    return Stream;
-}
-
-std::FILE* Open_Failing_Input(const std::string& Bytes)
-{
-    cookie_io_functions_t Functions{Read_Then_Fail, nullptr, nullptr, Close_Source};
-    return fopencookie(new Failing_Source{Bytes}, "r", Functions);
-}
-
-#else
-
-// The tests that need these are left out of the Windows build.
-std::FILE* Open_Recording_Stream(Write_Log&)
-{
-    std::abort();
-}
-
-std::FILE* Open_Failing_Input(const std::string&)
-{
-    std::abort();
-}
-
-#endif
 
 } // namespace pelmo14::test

@@ -1,21 +1,12 @@
 #include "reader_check.hpp"
 
 #include <cstdio>
-#include <cstring>
 
 #include "console/int_input.hpp"
-#include "fuzz_input.hpp"
+#include "posix_streams.hpp"
+#include "read_outcome.hpp"
 
-namespace pelmo14::fuzz {
-
-namespace {
-
-bool Is_Conversion_Tag(const char* Tag)
-{
-    return std::strstr(Tag, " instantiated at ") != nullptr;
-}
-
-} // namespace
+namespace pelmo14::test {
 
 Outcome Read_With_Get(const std::string& Input, bool Regular)
 {
@@ -25,7 +16,7 @@ Outcome Read_With_Get(const std::string& Input, bool Regular)
     try {
         Get(File, O.Value);
     } catch (const Data_Error& E) {
-        O.Kind = Is_Conversion_Tag(E.Msg) ? Verdict::Conversion : Verdict::Field_End;
+        O.Kind = Data_Error_Verdict(E.Msg);
         O.Tag = E.Msg;
     } catch (const End_Error& E) {
         O.Kind = Verdict::End_Of_Input;
@@ -48,8 +39,8 @@ Model_Result Model_Of(const std::string& Input, bool Regular)
 
 std::string Differences(const std::string& Input, const Outcome& Got, const Model_Result& Want)
 {
-    if (Got.Kind == Verdict::Unexpected) {
-        return "unexpected failure " + Got.Tag;
+    if (Got.Kind == Verdict::Unexpected || Got.Kind == Verdict::Unknown_Tag) {
+        return std::string(Verdict_Name(Got.Kind)) + " " + Got.Tag;
     }
     if (Got.Kind != Want.Kind) {
         return "outcome differs from the model (tag " + Got.Tag + ")";
@@ -71,4 +62,4 @@ std::string Differences(const std::string& Input, bool Regular)
     return Differences(Input, Read_With_Get(Input, Regular), Model_Of(Input, Regular));
 }
 
-} // namespace pelmo14::fuzz
+} // namespace pelmo14::test

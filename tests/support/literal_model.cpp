@@ -1,6 +1,6 @@
 #include "literal_model.hpp"
 
-namespace pelmo14::fuzz {
+namespace pelmo14::test {
 
 namespace {
 
@@ -191,4 +191,4 @@ Model_Result Model_Read(const std::uint8_t* Data, std::size_t Size, bool Regular
     return R;
 }
 
-} // namespace pelmo14::fuzz
+} // namespace pelmo14::test

@@ -1,0 +1,85 @@
+// What one integer read gives, classed the same way by every test of the
+// reader: a value, or a failure with the class of its tag.
+#pragma once
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace pelmo14::test {
+
+// Unknown_Tag: a Data_Error whose tag is neither the conversion's nor the
+// field end's. Unexpected: a failure that no input can cause.
+enum class Verdict { Value, Conversion, Field_End, End_Of_Input, Unknown_Tag, Unexpected };
+
+inline const char* Verdict_Name(Verdict V)
+{
+    switch (V) {
+    case Verdict::Value:
+        return "Value";
+    case Verdict::Conversion:
+        return "Conversion";
+    case Verdict::Field_End:
+        return "Field_End";
+    case Verdict::End_Of_Input:
+        return "End_Of_Input";
+    case Verdict::Unknown_Tag:
+        return "Unknown_Tag";
+    case Verdict::Unexpected:
+        return "Unexpected";
+    }
+    return "?";
+}
+
+inline void PrintTo(Verdict V, std::ostream* Out)
+{
+    *Out << Verdict_Name(V);
+}
+
+// True when Tag is "int_input.cpp:" and a line number.
+inline bool Is_Int_Input_Position(const std::string& Tag)
+{
+    const std::string File = "int_input.cpp:";
+    return Tag.size() > File.size() && Tag.compare(0, File.size(), File) == 0 &&
+           Tag.find_first_not_of("0123456789", File.size()) == std::string::npos;
+}
+
+// The class of a Data_Error's tag: the conversion's names two positions in
+// int_input.cpp joined by " instantiated at ", the field end's one.
+inline Verdict Data_Error_Verdict(const std::string& Tag)
+{
+    const std::string Joint = " instantiated at ";
+    const std::size_t At = Tag.find(Joint);
+    if (At == std::string::npos) {
+        return Is_Int_Input_Position(Tag) ? Verdict::Field_End : Verdict::Unknown_Tag;
+    }
+    return Is_Int_Input_Position(Tag.substr(0, At)) &&
+                   Is_Int_Input_Position(Tag.substr(At + Joint.size()))
+               ? Verdict::Conversion
+               : Verdict::Unknown_Tag;
+}
+
+// An input as a test shows it: every byte that is not printable escaped,
+// cut after 60 bytes, with its length.
+inline std::string Shown(const std::string& Input)
+{
+    std::string Text = "\"";
+    for (std::size_t K = 0; K < Input.size() && K < 60; ++K) {
+        const auto C = static_cast<unsigned char>(Input[K]);
+        if (C == '\n') {
+            Text += "\\n";
+        } else if (C == '\\' || C == '"') {
+            Text += std::string("\\") + static_cast<char>(C);
+        } else if (C < 32 || C > 126) {
+            char Code[8];
+            std::snprintf(Code, sizeof Code, "\\x%02X", C);
+            Text += Code;
+        } else {
+            Text += static_cast<char>(C);
+        }
+    }
+    Text += Input.size() > 60 ? "\"..." : "\"";
+    return Text + " (" + std::to_string(Input.size()) + " bytes)";
+}
+
+} // namespace pelmo14::test

@@ -1,0 +1,51 @@
+// The once-only shut-down, on a standard output that records every write.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "console/output.hpp"
+#include "failure_capture.hpp"
+#include "posix_streams.hpp"
+#include "run/run_frame.hpp"
+
+namespace pelmo14 {
+namespace {
+
+class Shut_Down_Once : public ::testing::Test {
+  protected:
+    test::Write_Log Log;
+
+    void SetUp() override
+    {
+        Runtime_Finalized = false;
+        Initialize_Standard_Files();
+        Standard_Out.Stream = test::Open_Recording_Stream(Log);
+    }
+    void TearDown() override
+    {
+        std::fclose(Standard_Out.Stream);
+        Runtime_Finalized = false;
+    }
+};
+
+TEST_F(Shut_Down_Once, EndsAnOpenLineOnceOnly)
+{
+    Put("retry   ");
+    Shut_Down();
+    Shut_Down();
+    EXPECT_EQ(Log.All(), "retry   \n");
+    EXPECT_TRUE(Runtime_Finalized);
+}
+
+TEST_F(Shut_Down_Once, AFailedLineEndBecomesProgramError)
+{
+    Put("heading");
+    Log.Refuse_From = Log.Written;
+    const std::string Device_Tag = test::Message_Of<Device_Error>([] { New_Line(Standard_Out); });
+    EXPECT_EQ(test::Message_Of<Program_Error>([] { Shut_Down(); }), Device_Tag);
+    EXPECT_NO_THROW(Shut_Down()); // the second request does nothing
+}
+
+} // namespace
+} // namespace pelmo14
