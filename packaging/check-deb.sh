@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a release build, checks it with lintian
-# (errors and warnings fail, overrides are shown), lists it, unpacks it into
-# a throwaway root and runs the unpacked program through a complete dialogue
-# and to a failure report.
+# (errors and warnings fail, overrides are shown), lists it, and runs the
+# program unpacked from it (run-unpacked.sh).
 # Usage: check-deb.sh BUILD_DIR   (a copy of the report: BUILD_DIR/package/check-deb.txt)
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -24,17 +23,7 @@ check() {
     echo "== contents"
     dpkg-deb -c "$deb"
 
-    dpkg -x "$deb" "$root/unpacked"
-    program=$root/unpacked/usr/bin/pelmo14
-    unset PELMO14_MEMORY_LIMIT
-    out=$(printf '5\n3\n9\n9\n-1\n12\n7\n' | "$program")
-    [ "$(tail -n 1 <<<"$out")" = "The program has ended successfully." ] ||
-        { echo "FAIL: no complete dialogue"; exit 1; }
-    status=0
-    err=$(printf '5\n' | "$program" 2>&1 >/dev/null) || status=$?
-    [ "$status" -eq 1 ] && [[ "$err" =~ ^$'\n'"raised PELMO14.IO_EXCEPTIONS.END_ERROR : char_input.cpp:"[0-9]+$ ]] ||
-        { echo "FAIL: no failure report (status $status): $err"; exit 1; }
-    echo "the unpacked program: a complete dialogue, and a failure report with status 1"
+    bash "$(dirname "$0")/run-unpacked.sh" "$deb"
     echo "PASS"
 }
 

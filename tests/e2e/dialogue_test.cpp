@@ -138,6 +138,20 @@ TEST_P(Dialogue, MalformedEntriesAbsorbedOncePerPrompt)
     }
 }
 
+TEST_P(Dialogue, CarriageReturnsOnLinuxAreMalformedEntries)
+{
+    if (Windows_Text) {
+        GTEST_SKIP() << "a Windows program reads CR LF as one line end (windows_test.cpp)";
+    }
+    // The CR that each value leaves behind fails the next prompt's first
+    // attempt; the second takes the value on the following line.
+    const Run_Result R = Run_With("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
+    EXPECT_EQ(R.Out,
+              Complete_Run({1, 2, 3, 4, 5, 6, 7}, {false, true, true, true, true, true, true}));
+    EXPECT_EQ(R.Err, "");
+    EXPECT_EQ(R.Status, 0);
+}
+
 TEST_P(Dialogue, PageMarkAfterASkippedLine)
 {
     // From a file the page mark after the skipped line goes with it; from a

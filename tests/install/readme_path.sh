@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A newcomer's path through the README, in the order it is written, in a
+# scratch copy of the source with a scratch home: the command that builds
+# and runs the program (given a complete dialogue on standard input), a
+# check that its preset needs no test library, then every command of the
+# Installing section, then the Debian package that those made, unpacked and
+# run (never installed into the machine).
+# Usage: readme_path.sh SOURCE_DIR
+set -euo pipefail
+source_dir=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/src" "$scratch/home"
+
+# The files a clone has: git's own list, or, in an unpacked source archive,
+# everything but build folders.
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$source_dir" && git ls-files -z | tar --null -T - -cf -) | tar -xf - -C "$scratch/src"
+else
+    (cd "$source_dir" && tar --exclude=./build -cf - .) | tar -xf - -C "$scratch/src"
+fi
+
+readme=$scratch/src/README.md
+# The first indented command of the README builds and runs the program.
+run_command=$(grep -m1 '^    cmake ' "$readme" | sed 's/^    //')
+# Every indented line of the Installing section, in order.
+mapfile -t install_commands < <(awk '/^## /{inside = ($0 == "## Installing")} inside && /^    [^ ]/' \
+                                    "$readme" | sed 's/^    //')
+[ -n "$run_command" ] && [ "${#install_commands[@]}" -gt 0 ] ||
+    { echo "FAIL: no run command or no Installing commands in the README"; exit 1; }
+
+cd "$scratch/src"
+export HOME=$scratch/home
+unset PELMO14_MEMORY_LIMIT
+echo "== $run_command"
+out=$(printf '5\n3\n9\n9\n-1\n12\n7\n' | bash -c "$run_command" 2>&1)
+[ "$(tail -n 1 <<<"$out")" = "The program has ended successfully." ] ||
+    { echo "FAIL: the run command gave no complete dialogue:"; echo "$out" | tail -20; exit 1; }
+# The program's build asks for nothing the tests need.
+cmake --preset release -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >"$scratch/log" 2>&1 ||
+    { cat "$scratch/log"; echo "FAIL: the release preset needs GoogleTest or the benchmark library"; exit 1; }
+for command in "${install_commands[@]}"; do
+    echo "== $command"
+    bash -c "$command" >"$scratch/log" 2>&1 || { cat "$scratch/log"; echo "FAIL: $command"; exit 1; }
+done
+
+installed=$HOME/.local/bin/pelmo14
+[ -x "$installed" ] || { echo "FAIL: nothing installed at ~/.local/bin/pelmo14"; exit 1; }
+[ "$(printf '1\n2\n3\n4\n5\n6\n7\n' | "$installed" | tail -n 1)" = "The program has ended successfully." ] ||
+    { echo "FAIL: the installed program"; exit 1; }
+mapfile -t debs < <(find build/*/package -maxdepth 1 -name 'pelmo14_*.deb')
+[ "${#debs[@]}" -eq 1 ] || { echo "FAIL: ${#debs[@]} packages made"; exit 1; }
+echo "== ${debs[0]}"
+bash packaging/run-unpacked.sh "${debs[0]}"
+echo "PASS"
