@@ -2,6 +2,8 @@
 // program, and their names in test names.
 #pragma once
 
+#include <ostream>
+
 namespace pelmo14::test {
 
 enum class Input_Kind {
@@ -29,6 +31,11 @@ inline const char* Input_Name(Input_Kind Kind)
         return "ResetSocket";
     }
     return "";
+}
+
+inline void PrintTo(Input_Kind Kind, std::ostream* Out)
+{
+    *Out << Input_Name(Kind);
 }
 
 } // namespace pelmo14::test

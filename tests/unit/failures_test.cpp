@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/failures.hpp"
+#include "failure_capture.hpp"
 
 namespace pelmo14 {
 namespace {
