@@ -8,5 +8,8 @@ set(CMAKE_C_COMPILER gcc)
 set(CMAKE_CXX_COMPILER g++)
 set(CMAKE_C_FLAGS_INIT -m32)
 set(CMAKE_CXX_FLAGS_INIT -m32)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-m32 -static")
+set(CMAKE_EXE_LINKER_FLAGS_INIT -m32)
+# The program is linked static-pie (PELMO14_STATIC); the test programs
+# plain static.
+set(PELMO14_STATIC_TESTS ON)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-i386-static)

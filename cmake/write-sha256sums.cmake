@@ -1,0 +1,18 @@
+# Run by cpack after it has made its packages: SHA256SUMS in the package
+# folder, in the form that sha256sum -c reads, one line per package file.
+# Lines for other files already there (the binary package beside the source
+# archive) are kept; the lines are sorted by file name.
+set(sums_file "${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS")
+set(lines)
+if(EXISTS "${sums_file}")
+  file(STRINGS "${sums_file}" lines)
+endif()
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  get_filename_component(name "${package}" NAME)
+  file(SHA256 "${package}" hash)
+  list(FILTER lines EXCLUDE REGEX "  ${name}$")
+  list(APPEND lines "${hash}  ${name}")
+endforeach()
+list(SORT lines)
+list(JOIN lines "\n" text)
+file(WRITE "${sums_file}" "${text}\n")

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The source archive builds alone: makes pelmo14-VERSION.tar.gz from the
+# release build, checks that it holds exactly the files that git tracks,
+# unpacks it in an empty folder outside any git checkout and there runs the
+# README's run command (given a complete dialogue) and the default workflow,
+# every test included.
+# Usage: distcheck.sh
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+cd "$source_dir"
+cmake --preset release >/dev/null
+cpack --preset source >/dev/null
+mapfile -t archives < <(find build/release/package -maxdepth 1 -name 'pelmo14-*.tar.gz')
+[ "${#archives[@]}" -eq 1 ] || { echo "FAIL: ${#archives[@]} source archives"; exit 1; }
+archive=$source_dir/${archives[0]}
+top=$(basename "$archive" .tar.gz)
+echo "== $archive"
+
+listed=$(tar -tzf "$archive" | grep -v '/$' | sed "s|^$top/||" | sort)
+tracked=$(git ls-files | sort)
+if [ "$listed" != "$tracked" ]; then
+    echo "FAIL: the archive does not hold exactly the tracked files"
+    diff <(echo "$tracked") <(echo "$listed") | head -n 20
+    exit 1
+fi
+echo "the archive holds exactly the $(wc -l <<<"$tracked") tracked files"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+tar -xzf "$archive" -C "$work"
+cd "$work/$top"
+! git rev-parse --git-dir >/dev/null 2>&1 || { echo "FAIL: $work is inside a git checkout"; exit 1; }
+run_command=$(grep -m1 '^    cmake ' README.md | sed 's/^    //')
+echo "== $run_command"
+out=$(printf '5\n3\n9\n9\n-1\n12\n7\n' | bash -c "$run_command" 2>&1)
+[ "$(tail -n 1 <<<"$out")" = "The program has ended successfully." ] ||
+    { echo "FAIL: the run command gave no complete dialogue:"; tail -n 20 <<<"$out"; exit 1; }
+echo "== cmake --workflow --preset default"
+cmake --workflow --preset default >"$work/workflow.log" 2>&1 ||
+    { tail -n 60 "$work/workflow.log"; echo "FAIL: the default workflow"; exit 1; }
+tail -n 3 "$work/workflow.log"
+echo "PASS: the source archive builds, runs and passes its tests alone"

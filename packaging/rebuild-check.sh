@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds every artefact twice and compares them byte for byte: the Debian
+# package, both Windows zips, and every program (Linux 64- and 32-bit,
+# Windows 64- and 32-bit). Each copy is a clone of the committed HEAD in a
+# folder of its own; the second is made at least a minute after the first,
+# under umask 077 and another time zone. Programs and packages only, no
+# tests. Where two artefacts differ it shows where: diffoscope when it is
+# installed, else cmp -l on the extracted files.
+# Usage: rebuild-check.sh
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+artefacts=(build/release/pelmo14 build/release/package/pelmo14_1.0.0_amd64.deb
+           build/release/package/SHA256SUMS build/linux-32/pelmo14
+           build/windows-x64/pelmo14.exe build/windows-x64/package/pelmo14-1.0.0-windows-x86_64.zip
+           build/windows-x64/package/SHA256SUMS
+           build/windows/pelmo14.exe build/windows/package/pelmo14-1.0.0-windows-i686.zip
+           build/windows/package/SHA256SUMS)
+
+# Clones HEAD into $1 and builds everything there.
+build_copy() {
+    git clone -q "$source_dir" "$1"
+    (
+        cd "$1"
+        cmake --preset release >/dev/null && cmake --build --preset release >/dev/null &&
+            cpack --preset deb >/dev/null
+        cmake --preset linux-32 -DBUILD_TESTING=OFF >/dev/null &&
+            cmake --build --preset linux-32 >/dev/null
+        for preset in windows-x64 windows; do
+            cmake --preset "$preset" -DBUILD_TESTING=OFF >/dev/null &&
+                cmake --build --preset "$preset" >/dev/null && cpack --preset "$preset" >/dev/null
+        done
+    )
+}
+
+# Shows where two files differ.
+show_difference() {
+    if command -v diffoscope >/dev/null; then
+        diffoscope "$1" "$2" | head -n 60 || true
+        return
+    fi
+    local a=$work/unpacked-a b=$work/unpacked-b
+    rm -rf "$a" "$b" && mkdir -p "$a" "$b"
+    case "$1" in
+    *.deb) dpkg-deb -R "$1" "$a"; dpkg-deb -R "$2" "$b" ;;
+    *.zip) (cd "$a" && cmake -E tar xf "$1"); (cd "$b" && cmake -E tar xf "$2") ;;
+    *) cmp -l "$1" "$2" | head -n 20 || true; return ;;
+    esac
+    diff -r "$a" "$b" | head -n 20 || true
+    (cd "$a" && find . -type f) | while read -r file; do
+        cmp -s "$a/$file" "$b/$file" || { echo "$file:"; cmp -l "$a/$file" "$b/$file" | head -n 10; }
+    done
+}
+
+started=$(date +%s)
+echo "== first copy: $work/first/pelmo14"
+build_copy "$work/first/pelmo14"
+wait_for=$((started + 61 - $(date +%s)))
+[ "$wait_for" -le 0 ] || sleep "$wait_for"
+echo "== second copy, $(($(date +%s) - started)) s later, umask 077, TZ=Pacific/Kiritimati: $work/second copy/src"
+(umask 077 && TZ=Pacific/Kiritimati build_copy "$work/second copy/src")
+
+different=0
+for artefact in "${artefacts[@]}"; do
+    first=$work/first/pelmo14/$artefact
+    second="$work/second copy/src/$artefact"
+    if cmp -s "$first" "$second"; then
+        echo "same: $artefact $(sha256sum <"$first" | cut -c1-16)"
+    else
+        echo "DIFFERENT: $artefact"
+        show_difference "$first" "$second"
+        different=1
+    fi
+done
+[ "$different" -eq 0 ] && echo "PASS: every artefact the same in both builds"
+exit "$different"
