@@ -20,7 +20,7 @@ set(CPACK_STRIP_FILES ON)
 # The same bytes from every build of one commit: the folders that packaging
 # makes get fixed modes whatever the umask, the time stamped in is
 # SOURCE_DATE_EPOCH (below), and SHA256SUMS stands beside the packages.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/fix-staged-modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/write-sha256sums.cmake)
 
 # The time stamped into packages: the caller's SOURCE_DATE_EPOCH, else the
