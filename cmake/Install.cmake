@@ -21,7 +21,8 @@ set(CPACK_STRIP_FILES ON)
 # makes get fixed modes whatever the umask, the time stamped in is
 # SOURCE_DATE_EPOCH (below), and SHA256SUMS stands beside the packages.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/fix-staged-modes.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/write-sha256sums.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repack-deb.cmake
+                              ${CMAKE_CURRENT_LIST_DIR}/write-sha256sums.cmake)
 
 # The time stamped into packages: the caller's SOURCE_DATE_EPOCH, else the
 # last commit's time, else (a source archive, which has no git history) the

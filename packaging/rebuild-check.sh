@@ -44,8 +44,17 @@ show_difference() {
     local a=$work/unpacked-a b=$work/unpacked-b
     rm -rf "$a" "$b" && mkdir -p "$a" "$b"
     case "$1" in
-    *.deb) dpkg-deb -R "$1" "$a"; dpkg-deb -R "$2" "$b" ;;
-    *.zip) (cd "$a" && cmake -E tar xf "$1"); (cd "$b" && cmake -E tar xf "$2") ;;
+    *.deb)
+        diff <(ar tv "$1") <(ar tv "$2") || true
+        diff <(dpkg-deb -c "$1") <(dpkg-deb -c "$2") || true
+        dpkg-deb -R "$1" "$a"
+        dpkg-deb -R "$2" "$b"
+        ;;
+    *.zip)
+        diff <(cmake -E tar tvf "$1") <(cmake -E tar tvf "$2") || true
+        (cd "$a" && cmake -E tar xf "$1")
+        (cd "$b" && cmake -E tar xf "$2")
+        ;;
     *) cmp -l "$1" "$2" | head -n 20 || true; return ;;
     esac
     diff -r "$a" "$b" | head -n 20 || true
