@@ -76,7 +76,7 @@ for artefact in "${artefacts[@]}"; do
     first=$work/first/pelmo14/$artefact
     second="$work/second copy/src/$artefact"
     if cmp -s "$first" "$second"; then
-        echo "same: $artefact $(sha256sum <"$first" | cut -c1-16)"
+        echo "same: $artefact $(sha256sum <"$first" | cut -c1-64)"
     else
         echo "DIFFERENT: $artefact"
         show_difference "$first" "$second"
