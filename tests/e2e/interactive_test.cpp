@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -100,13 +101,16 @@ Session Start_Over_Pipes(const char* Binary)
     return S;
 }
 
+// A terminal wide enough that no line of the dialogue wraps.
 Session Start_In_Terminal(const char* Binary)
 {
     Session S;
     int Master = -1;
-    S.Child = forkpty(&Master, nullptr, nullptr, nullptr);
+    winsize Size{50, 240, 0, 0};
+    S.Child = forkpty(&Master, nullptr, nullptr, &Size);
     if (S.Child == 0) {
         unsetenv("PELMO14_MEMORY_LIMIT");
+        setenv("TERM", "xterm", 1);
         Exec_Program(Binary);
     }
     S.To_Program = Master;
@@ -160,9 +164,109 @@ TEST_P(Interactive, OverPipes)
 TEST_P(Interactive, InATerminal)
 {
     if (Windows_Text) {
-        GTEST_SKIP() << "a terminal made by forkpty is no Windows console";
+        GTEST_SKIP() << "a Windows program gets a console of wine's in a terminal: InAWineConsole";
     }
     Converse(Start_In_Terminal(GetParam()), true);
+}
+
+// What a terminal shows of a wine console's output, line by line: wine
+// wraps its writes in escape sequences and may write blanks as moves of
+// the cursor to the right. The sequences are taken out, such a move becomes
+// that many blanks, and carriage returns go.
+std::string Screen_Text(const std::string& Raw)
+{
+    std::string Text;
+    for (std::size_t K = 0; K < Raw.size(); ++K) {
+        if (Raw[K] == '\r') {
+            continue;
+        }
+        if (Raw[K] != '\x1b') {
+            Text += Raw[K];
+            continue;
+        }
+        if (K + 1 < Raw.size() && Raw[K + 1] == '[') {
+            std::size_t End = K + 2;
+            while (End < Raw.size() && !(Raw[End] >= 0x40 && Raw[End] <= 0x7e)) {
+                ++End;
+            }
+            if (End < Raw.size() && Raw[End] == 'C') {
+                const int Moves = std::atoi(Raw.substr(K + 2, End - K - 2).c_str());
+                Text.append(static_cast<std::size_t>(Moves > 0 ? Moves : 1), ' ');
+            }
+            K = End;
+        } else if (K + 1 < Raw.size() && Raw[K + 1] == ']') {
+            const std::size_t End = Raw.find('\a', K);
+            K = End == std::string::npos ? Raw.size() : End;
+        } else {
+            ++K;
+        }
+    }
+    return Text;
+}
+
+// Reads until Text stands on the screen after what earlier waits took.
+bool Wait_On_Screen(Session& S, std::size_t& Consumed, const std::string& Text)
+{
+    for (;;) {
+        const std::string Screen = Screen_Text(S.Seen);
+        const std::size_t At = Screen.find(Text, Consumed);
+        if (At != std::string::npos) {
+            Consumed = At + Text.size();
+            return true;
+        }
+        pollfd Fd{S.From_Program, POLLIN, 0};
+        if (poll(&Fd, 1, Patience_Ms) <= 0) {
+            return false;
+        }
+        char Buffer[1024];
+        const ssize_t N = read(S.From_Program, Buffer, sizeof Buffer);
+        if (N <= 0) {
+            return false;
+        }
+        S.Seen.append(Buffer, static_cast<std::size_t>(N));
+    }
+}
+
+// Wine's console takes the terminal out of line mode (no echo, a typed
+// carriage return as Enter) a moment after it starts; a key typed before
+// that would be taken by the terminal's own line editing instead.
+bool Wait_For_Console_Mode(int Master)
+{
+    for (int Waited = 0; Waited < Patience_Ms; Waited += 10) {
+        termios Mode{};
+        if (tcgetattr(Master, &Mode) == 0 && (Mode.c_lflag & ICANON) == 0) {
+            return true;
+        }
+        usleep(10000);
+    }
+    return false;
+}
+
+TEST_P(Interactive, InAWineConsole)
+{
+    if (!Windows_Text) {
+        GTEST_SKIP() << "only a Windows program gets a console of wine's";
+    }
+    // Two malformed entries at one prompt, typed as a person types them:
+    // each after the text it answers has shown, Enter as a carriage return.
+    Session S = Start_In_Terminal(GetParam());
+    ASSERT_GT(S.Child, 0);
+    std::size_t Consumed = 0;
+    auto Expect = [&](const std::string& Text) {
+        ASSERT_TRUE(Wait_On_Screen(S, Consumed, Text))
+            << "never saw: " << Text << "\nscreen:\n" << Screen_Text(S.Seen);
+    };
+    Expect(Banner + Prompt);
+    ASSERT_TRUE(Wait_For_Console_Mode(S.To_Program));
+    S.Send("abc\r");
+    Expect(Retry);
+    S.Send("xyz\r");
+    // The second attempt stands on the retry message's line.
+    Expect("xyz\n");
+    Expect("\nraised PELMO14.IO_EXCEPTIONS.DATA_ERROR : int_input.cpp:");
+    EXPECT_NE(Screen_Text(S.Seen).find(Retry + "xyz\n"), std::string::npos)
+        << Screen_Text(S.Seen);
+    EXPECT_EQ(S.Finish(), 1);
 }
 
 } // namespace

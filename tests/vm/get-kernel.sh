@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Takes the kernel that Debian's linux-image-amd64 names, without installing
+# it: downloads that package and unpacks it into DIR (by default
+# ~/.cache/pelmo14/kernel), where the emulated machine's build finds it.
+# Usage: get-kernel.sh [DIR]
+set -euo pipefail
+dir=${1:-${XDG_CACHE_HOME:-$HOME/.cache}/pelmo14/kernel}
+package=$(apt-cache depends linux-image-amd64 |
+          sed -n 's/^ *Depends: \(linux-image-[0-9][^ ]*\)$/\1/p' | head -n 1)
+[ -n "$package" ] || { echo "get-kernel.sh: no kernel package named by linux-image-amd64" >&2; exit 1; }
+if [ -f "$dir/.$package" ]; then
+    exit 0
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$work" && apt-get download "$package" >/dev/null 2>&1) ||
+    { echo "get-kernel.sh: cannot download $package" >&2; exit 1; }
+rm -rf "$dir"
+mkdir -p "$dir"
+dpkg-deb -x "$work"/*.deb "$dir"
+touch "$dir/.$package"
+echo "get-kernel.sh: $package in $dir"

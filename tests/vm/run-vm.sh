@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Boots the emulated x86_64 machine once (software emulation: this machine
+# has no KVM and cannot run 32-bit code itself) and has it run the build's
+# vm/inside.sh over this machine's own files. Prints what the tests printed;
+# on a failure, a boot that fails or a run past the time limit, prints the
+# machine's console log as well. Never retried.
+# Usage: run-vm.sh BUILD_DIR SOURCE_DIR KERNEL_ROOT SECONDS
+set -uo pipefail
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+kernel_root=$3
+limit=$4
+here=$(cd "$(dirname "$0")" && pwd)
+vm=$build/vm
+rm -f "$vm/status" "$vm/console.log" "$vm/output.log"
+kernel=$(ls "$kernel_root"/boot/vmlinuz-* 2>/dev/null | head -n 1)
+[ -n "$kernel" ] || { echo "no kernel in $kernel_root: run tests/vm/get-kernel.sh" >&2; exit 1; }
+bash "$here/make-initramfs.sh" "$kernel_root" "$vm/initramfs.gz" || exit 1
+
+share() { echo "local,path=$1,mount_tag=$2,security_model=none,multidevs=remap$3"; }
+shares=(-virtfs "$(share / host ,readonly=on)" -virtfs "$(share "$build" build "")")
+append="console=ttyS0 panic=-1 pelmo14.build=$build"
+# A tmpfs hides /tmp in the machine: a source folder there comes in apart.
+case "$source/" in
+/tmp/*)
+    shares+=(-virtfs "$(share "$source" source ,readonly=on)")
+    append+=" pelmo14.source=$source"
+    ;;
+esac
+
+started=$(date +%s)
+# SMAP off: with it, QEMU 7.2's emulated processor faults on the return to
+# user mode that 32-bit wine makes, and the guest kills every wine process.
+timeout --kill-after=10 "$limit" qemu-system-x86_64 -accel tcg,thread=multi -cpu max,smap=off \
+    -smp 2 -m 3072 -nographic -no-reboot -kernel "$kernel" -initrd "$vm/initramfs.gz" \
+    -append "$append" "${shares[@]}" >"$vm/console.log" 2>&1
+machine=$?
+cat "$vm/output.log" 2>/dev/null
+status=$(cat "$vm/status" 2>/dev/null || echo none)
+echo "emulated machine: $(($(date +%s) - started)) s, exit $machine, tests status $status"
+if [ "$status" != 0 ]; then
+    [ "$machine" -ne 124 ] || echo "the machine ran past $limit s and was stopped"
+    echo "== console log"
+    cat "$vm/console.log"
+    exit 1
+fi
