@@ -234,7 +234,8 @@ bool Wait_For_Console_Mode(int Master)
 {
     for (int Waited = 0; Waited < Patience_Ms; Waited += 10) {
         termios Mode{};
-        if (tcgetattr(Master, &Mode) == 0 && (Mode.c_lflag & ICANON) == 0) {
+        if (tcgetattr(Master, &Mode) == 0 && (Mode.c_lflag & (ICANON | ECHO)) == 0 &&
+            (Mode.c_iflag & ICRNL) == 0) {
             return true;
         }
         usleep(10000);
