@@ -8,7 +8,6 @@
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 

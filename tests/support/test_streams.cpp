@@ -1,6 +1,5 @@
 #include "test_streams.hpp"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #if defined(_WIN32)
