@@ -8,7 +8,13 @@ find_program(QEMU_SYSTEM qemu-system-x86_64 REQUIRED)
 find_program(WINE32_LOADER wine PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 find_program(WINESERVER wineserver REQUIRED)
 find_program(SETARCH setarch REQUIRED)
-set(PELMO14_VM_KERNEL "$ENV{HOME}/.cache/pelmo14/kernel" CACHE PATH
+# Where tests/vm/get-kernel.sh puts it by default.
+set(home "$ENV{HOME}")
+if(home STREQUAL "")
+  execute_process(COMMAND sh -c "getent passwd $(id -u) | cut -d: -f6" OUTPUT_VARIABLE home
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+set(PELMO14_VM_KERNEL "${home}/.cache/pelmo14/kernel" CACHE PATH
     "The unpacked Debian kernel package that the emulated machine boots (tests/vm/get-kernel.sh)")
 set(PELMO14_VM_SECONDS 1800 CACHE STRING "How long the emulated machine may run")
 set(PELMO14_WINE32_PREFIX ${CMAKE_BINARY_DIR}/wine32-prefix)

@@ -4,7 +4,8 @@
 # ~/.cache/pelmo14/kernel), where the emulated machine's build finds it.
 # Usage: get-kernel.sh [DIR]
 set -euo pipefail
-dir=${1:-${XDG_CACHE_HOME:-$HOME/.cache}/pelmo14/kernel}
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+dir=${1:-$home/.cache/pelmo14/kernel}
 package=$(apt-cache depends linux-image-amd64 |
           sed -n 's/^ *Depends: \(linux-image-[0-9][^ ]*\)$/\1/p' | head -n 1)
 [ -n "$package" ] || { echo "get-kernel.sh: no kernel package named by linux-image-amd64" >&2; exit 1; }
