@@ -31,6 +31,23 @@ struct Session {
     std::string Seen;
     std::size_t Consumed = 0;
 
+    // Adds what the program writes next to Seen; false when it writes
+    // nothing within Patience_Ms or has ended.
+    bool Read_More()
+    {
+        pollfd Fd{From_Program, POLLIN, 0};
+        if (poll(&Fd, 1, Patience_Ms) <= 0) {
+            return false;
+        }
+        char Buffer[1024];
+        const ssize_t N = read(From_Program, Buffer, sizeof Buffer);
+        if (N <= 0) {
+            return false;
+        }
+        Seen.append(Buffer, static_cast<std::size_t>(N));
+        return true;
+    }
+
     // Reads until Text stands in the output after what earlier waits took.
     bool Wait_For(const std::string& Text)
     {
@@ -40,16 +57,9 @@ struct Session {
                 Consumed = At + Text.size();
                 return true;
             }
-            pollfd Fd{From_Program, POLLIN, 0};
-            if (poll(&Fd, 1, Patience_Ms) <= 0) {
+            if (!Read_More()) {
                 return false;
             }
-            char Buffer[1024];
-            const ssize_t N = read(From_Program, Buffer, sizeof Buffer);
-            if (N <= 0) {
-                return false;
-            }
-            Seen.append(Buffer, static_cast<std::size_t>(N));
         }
     }
 
@@ -214,16 +224,9 @@ bool Wait_On_Screen(Session& S, std::size_t& Consumed, const std::string& Text)
             Consumed = At + Text.size();
             return true;
         }
-        pollfd Fd{S.From_Program, POLLIN, 0};
-        if (poll(&Fd, 1, Patience_Ms) <= 0) {
+        if (!S.Read_More()) {
             return false;
         }
-        char Buffer[1024];
-        const ssize_t N = read(S.From_Program, Buffer, sizeof Buffer);
-        if (N <= 0) {
-            return false;
-        }
-        S.Seen.append(Buffer, static_cast<std::size_t>(N));
     }
 }
 
@@ -254,8 +257,8 @@ TEST_P(Interactive, InAWineConsole)
     ASSERT_GT(S.Child, 0);
     std::size_t Consumed = 0;
     auto Expect = [&](const std::string& Text) {
-        ASSERT_TRUE(Wait_On_Screen(S, Consumed, Text))
-            << "never saw: " << Text << "\nscreen:\n" << Screen_Text(S.Seen);
+        ASSERT_TRUE(Wait_On_Screen(S, Consumed, Text)) << "never saw: " << Text << "\nscreen:\n"
+                                                       << Screen_Text(S.Seen);
     };
     Expect(Banner + Prompt);
     ASSERT_TRUE(Wait_For_Console_Mode(S.To_Program));
@@ -265,8 +268,7 @@ TEST_P(Interactive, InAWineConsole)
     // The second attempt stands on the retry message's line.
     Expect("xyz\n");
     Expect("\nraised PELMO14.IO_EXCEPTIONS.DATA_ERROR : int_input.cpp:");
-    EXPECT_NE(Screen_Text(S.Seen).find(Retry + "xyz\n"), std::string::npos)
-        << Screen_Text(S.Seen);
+    EXPECT_NE(Screen_Text(S.Seen).find(Retry + "xyz\n"), std::string::npos) << Screen_Text(S.Seen);
     EXPECT_EQ(S.Finish(), 1);
 }
 
