@@ -8,16 +8,17 @@
 #include <cstring>
 #include <string>
 
-#include "console/char_input.hpp"
-#include "console/output.hpp"
+#include "console/failures.hpp"
+#include "dialogue_model.hpp"
 #include "fuzz_input.hpp"
 #include "posix_streams.hpp"
 #include "program/pelmo14.hpp"
 #include "run/heap.hpp"
+#include "standard_files.hpp"
 
 namespace {
 
-const std::string Heading = "The values in the list in ascending order: ";
+using pelmo14::test::Heading;
 
 [[noreturn]] void Broken(const char* What)
 {
@@ -65,29 +66,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         return 0;
     }
     const auto [Regular, Input] = pelmo14::fuzz::Split(Data, Size);
-    std::FILE* In = pelmo14::test::Open_Text(Input);
     char* Out_Bytes = nullptr;
     std::size_t Out_Size = 0;
-    std::FILE* Out = open_memstream(&Out_Bytes, &Out_Size);
-
-    pelmo14::Standard_In = pelmo14::Input_File{In, Regular};
-    pelmo14::Current_In = &pelmo14::Standard_In;
-    pelmo14::Standard_Out = pelmo14::Text_File{Out, 1};
-    pelmo14::Current_Out = &pelmo14::Standard_Out;
-    pelmo14::Available_Memory = 0;
-
     bool Completed = false;
-    try {
-        pelmo14::pelmo14();
-        Completed = true;
-    } catch (const pelmo14::Data_Error&) {
-    } catch (const pelmo14::End_Error&) {
-    } catch (const pelmo14::Failure& F) {
-        std::fprintf(stderr, "%s\n", pelmo14::Full_Name(F.Kind));
-        Broken("unexpected failure kind");
+    {
+        const pelmo14::test::Standard_Files_Swap Files(
+            open_memstream(&Out_Bytes, &Out_Size),
+            {pelmo14::test::Open_Text(Input), Regular});
+        pelmo14::Available_Memory = 0;
+        try {
+            pelmo14::pelmo14();
+            Completed = true;
+        } catch (const pelmo14::Data_Error&) {
+        } catch (const pelmo14::End_Error&) {
+        } catch (const pelmo14::Failure& F) {
+            std::fprintf(stderr, "%s\n", pelmo14::Full_Name(F.Kind));
+            Broken("unexpected failure kind");
+        }
     }
-    std::fclose(Out);
-    std::fclose(In);
     Check_Listings(std::string(Out_Bytes, Out_Size), Completed);
     std::free(Out_Bytes);
     return 0;

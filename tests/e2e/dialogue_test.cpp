@@ -1,5 +1,5 @@
-// Whole runs of the program over input from a file and from a pipe, by the
-// released build and by the dynamically linked one.
+// Whole runs of the program over input from a file, a pipe and a socket, by
+// the released build and by the dynamically linked one.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "dialogue_writes.hpp"
 #include "expected.hpp"
+#include "raising_points.hpp"
 #include "run_program.hpp"
 
 namespace pelmo14::e2e {
@@ -65,7 +65,8 @@ TEST_P(Dialogue, CompleteRunWithOneMalformedEntry)
 
 TEST_P(Dialogue, ThreeValuesThenTheEndByteForByte)
 {
-    // Written out in full once, so that the helpers above are checked too.
+    // Written out in full once, so that the dialogue model that the other
+    // cases use is checked too.
     const Run_Result R = Run_With("5\n-3\n12\n");
     const std::string Lines[] = {
         "This program inputs integers from the user and sorts them in ascending order.\n",
@@ -90,7 +91,7 @@ TEST_P(Dialogue, ThreeValuesThenTheEndByteForByte)
     EXPECT_EQ(R.Status, 1);
 }
 
-TEST(Dialogue_Writes, EachTextFieldAndLineMarkIsOneWrite)
+TEST(Program_Writes, EachTextFieldAndLineMarkArrivesAsOnePacket)
 {
     // Standard output a packet socket: each write of the program arrives as
     // one packet.
@@ -168,15 +169,13 @@ TEST_P(Dialogue, PageMarkAfterASkippedLine)
 }
 
 // Which raising point a run's End_Error must come from.
-enum class End_From { Not_End, Character_Get, Skip_Line };
-
 struct Ending {
     const char* Name;
     const char* Input;
     std::string Out;
     std::string Full_Name;
     std::string Tag;
-    End_From From;
+    test::Raising_Point Point; // that the report names
 };
 
 TEST_P(Dialogue, RunsThatEndWithAFailureReport)
@@ -185,15 +184,16 @@ TEST_P(Dialogue, RunsThatEndWithAFailureReport)
                               List_Line({1, 2}) + "\n" + Prompt + "\n" + List_Line({1, 2, 3}) +
                               "\n" + Prompt;
     const std::string Retried = Banner + Prompt + Retry + "\n";
-    constexpr End_From Get = End_From::Character_Get;
-    constexpr End_From Skip = End_From::Skip_Line;
-    constexpr End_From Not_End = End_From::Not_End;
+    constexpr auto Get = test::Raising_Point::Get_End;
+    constexpr auto Skip = test::Raising_Point::Skip_Line_End;
+    constexpr auto Conversion = test::Raising_Point::Conversion;
+    constexpr auto Field_End = test::Raising_Point::Field_End;
     const Ending Rows[] = {
         {"end at once", "", Banner + Prompt, "END_ERROR", Char_Tag, Get},
         {"blank lines only", " \n\t\n", Banner + Prompt, "END_ERROR", Char_Tag, Get},
         {"end after three", "1\n2\n3\n", Three, "END_ERROR", Char_Tag, Get},
-        {"two malformed", "abc\nxyz\n", Retried, "DATA_ERROR", Conversion_Tag, Not_End},
-        {"malformed then field end", "abc\n1E\n", Retried, "DATA_ERROR", Field_End_Tag, Not_End},
+        {"two malformed", "abc\nxyz\n", Retried, "DATA_ERROR", Conversion_Tag, Conversion},
+        {"malformed then field end", "abc\n1E\n", Retried, "DATA_ERROR", Field_End_Tag, Field_End},
         {"malformed, then the end", "abc\n", Retried, "END_ERROR", Char_Tag, Get},
         // Skip_Line takes the rest of the line and meets the end; the retried
         // read raises.
@@ -203,7 +203,7 @@ TEST_P(Dialogue, RunsThatEndWithAFailureReport)
         {"lone sign at the end", "+", Retried, "END_ERROR", Char_Tag, Skip},
         {"underscore at the end", "1_", Retried, "END_ERROR", Char_Tag, Skip},
     };
-    std::map<End_From, std::set<std::string>> Tags;
+    std::map<test::Raising_Point, std::set<std::string>> Tags;
     for (const Ending& E : Rows) {
         const Run_Result R = Run_With(E.Input);
         EXPECT_EQ(R.Out, E.Out) << E.Name;
@@ -211,14 +211,18 @@ TEST_P(Dialogue, RunsThatEndWithAFailureReport)
         std::smatch Match;
         EXPECT_TRUE(std::regex_match(R.Err, Match, Expected)) << E.Name << ": " << R.Err;
         EXPECT_EQ(R.Status, 1) << E.Name;
-        if (Match.size() > 1 && E.From != Not_End) {
-            Tags[E.From].insert(Match[1]);
+        if (Match.size() > 1) {
+            Tags[E.Point].insert(Match[1]);
         }
     }
-    // One tag per raising point, and the two points apart.
-    ASSERT_EQ(Tags[Get].size(), 1u);
-    ASSERT_EQ(Tags[Skip].size(), 1u);
-    EXPECT_NE(*Tags[Get].begin(), *Tags[Skip].begin());
+    // One tag per raising point, each its own point's.
+    std::map<test::Raising_Point, std::string> One_Each;
+    for (const auto& [Point, Seen] : Tags) {
+        ASSERT_EQ(Seen.size(), 1u) << test::Row_Of(Point).Name;
+        One_Each[Point] = *Seen.begin();
+    }
+    EXPECT_EQ(One_Each.size(), 4u);
+    EXPECT_TRUE(test::Tags_Agree(One_Each));
 }
 
 TEST_P(Dialogue, ReportFollowsTheClosingLineEnd)
@@ -260,13 +264,17 @@ TEST_P(Dialogue, EachRaisingPointKeepsItsTag)
 {
     auto Tag = [&](const char* Input) {
         const Run_Result R = Run_With(Input);
-        return R.Err.substr(R.Err.find(" : ") + 3);
+        const std::string Message = R.Err.substr(R.Err.find(" : ") + 3);
+        return Message.substr(0, Message.find('\n'));
     };
     EXPECT_EQ(Tag(""), Tag("1\n2\n"));
     EXPECT_EQ(Tag("abc\nxyz\n"), Tag("abc\n2147483648\n"));
     EXPECT_EQ(Tag("abc\n1E\n"), Tag("abc\n16##\n"));
-    EXPECT_NE(Tag("abc\nxyz\n"), Tag("abc\n1E\n"));
     EXPECT_EQ(Tag("+"), Tag("1\n1_"));
+    EXPECT_TRUE(test::Tags_Agree({{test::Raising_Point::Get_End, Tag("")},
+                                  {test::Raising_Point::Skip_Line_End, Tag("+")},
+                                  {test::Raising_Point::Conversion, Tag("abc\nxyz\n")},
+                                  {test::Raising_Point::Field_End, Tag("abc\n1E\n")}}));
 }
 
 } // namespace

@@ -1,49 +1,22 @@
-// The program's own texts, put together the way a run writes them.
+// What the real program writes: its dialogue (from the shared model) and the
+// form of its failure reports.
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdio>
 #include <regex>
 #include <string>
-#include <vector>
+
+#include "dialogue_model.hpp"
 
 namespace pelmo14::e2e {
 
-inline const std::string Banner =
-    "This program inputs integers from the user and sorts them in ascending order.\n";
-inline const std::string Prompt = "Enter an integer.\n";
-inline const std::string Retry = "The input was not correct. Please enter an integer.   ";
-inline const std::string Heading = "The values in the list in ascending order: ";
-inline const std::string Closing = "\nThe program has ended successfully.\n";
-
-inline std::string List_Line(const std::vector<std::int32_t>& Values)
-{
-    std::string Line = Heading;
-    for (std::int32_t V : Values) {
-        char Field[16];
-        std::snprintf(Field, sizeof Field, "%11d", V);
-        Line += Field;
-    }
-    return Line;
-}
-
-// What a complete run writes for the values entered, in order of entry; a
-// true entry in Retried marks a read whose first attempt was malformed.
-inline std::string Complete_Run(const std::vector<std::int32_t>& Entered,
-                                const std::vector<bool>& Retried = {})
-{
-    std::string Out = Banner;
-    std::vector<std::int32_t> Sorted;
-    for (std::size_t K = 0; K < Entered.size(); ++K) {
-        Out += Prompt;
-        const bool Retry_Here = K < Retried.size() && Retried[K];
-        Out += Retry_Here ? Retry + "\n" : "\n";
-        Sorted.insert(std::upper_bound(Sorted.begin(), Sorted.end(), Entered[K]), Entered[K]);
-        Out += List_Line(Sorted) + "\n";
-    }
-    return Out + Closing;
-}
+using test::Banner;
+using test::Banner_Text;
+using test::Closing;
+using test::Complete_Run;
+using test::Heading;
+using test::List_Line;
+using test::Prompt;
+using test::Retry;
 
 // The failure report for a kind and a message pattern.
 inline std::regex Report(const std::string& Full_Name, const std::string& Message_Pattern)

@@ -65,10 +65,11 @@ void Check_Refusals(const char* Binary, const std::vector<Output_Fault>& Rows)
     for (const auto& [Point, Seen] : Tags) {
         EXPECT_EQ(Seen.size(), 1u) << test::Row_Of(Point).Name;
     }
-    if (Tags.size() == 2) {
-        EXPECT_NE(*Tags[test::Raising_Point::Block_Write].begin(),
-                  *Tags[test::Raising_Point::Char_Write].begin());
+    std::map<test::Raising_Point, std::string> One_Each;
+    for (const auto& [Point, Seen] : Tags) {
+        One_Each[Point] = *Seen.begin();
     }
+    EXPECT_TRUE(test::Tags_Agree(One_Each));
 }
 
 constexpr auto Block = test::Raising_Point::Block_Write;
@@ -91,7 +92,6 @@ TEST_P(Faults, OutputRefusedPartway)
     // A file-size limit on the process (on wine's, for a Windows program)
     // refuses every write that would pass it.
     const std::string Heading_Written = Banner + Prompt + "\n" + Heading;
-    const std::string Banner_Text = Banner.substr(0, Banner.size() - 1);
     const std::string Field_Written = Heading_Written + List_Line({5}).substr(Heading.size());
     const std::string Error = Io + "DEVICE_ERROR";
     Check_Refusals(
@@ -190,6 +190,16 @@ TEST(Heap_Exhausted, ReportStandsWhenMallocRefusesEverything)
         EXPECT_EQ(R.Err, "\nraised STORAGE_ERROR : heap exhausted\n");
         EXPECT_EQ(R.Status, 1);
     }
+    // Where the memory limit refuses too, its refusal comes first: malloc
+    // is not asked.
+    Run_Options Options;
+    Options.Input = "5\n";
+    Options.Env.emplace_back("LD_PRELOAD", REFUSE_MALLOC_SHIM);
+    Options.Env.emplace_back("PELMO14_MEMORY_LIMIT", "0");
+    const Run_Result R = Run_Program(PELMO14_DYNAMIC_BINARY, Options);
+    EXPECT_EQ(R.Out, Banner + Prompt);
+    EXPECT_EQ(R.Err, "\nraised STORAGE_ERROR : heap memory limit exceeded\n");
+    EXPECT_EQ(R.Status, 1);
 #endif
 }
 

@@ -63,11 +63,9 @@ TEST(Raising_Points, EachReportNamesItsOwnPointsSourceLine)
         EXPECT_EQ(R.Status, 1) << test::Row_Of(C.Point).Name;
         if (Match.size() > 1) {
             Tags[C.Point] = Match.str(1);
-            std::cout << test::Row_Of(C.Point).Name << ": " << Match.str(1) << "\n";
         }
     }
-    const auto Problems = test::Check_Raising_Tags(Tags);
-    EXPECT_TRUE(Problems.empty()) << test::Show(Problems);
+    EXPECT_TRUE(test::Tags_Agree(Tags));
 }
 
 } // namespace

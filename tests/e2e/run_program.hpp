@@ -1,6 +1,7 @@
-// Runs the built program as a user does: standard input from a file or a
-// pipe, standard output and standard error captured byte for byte, or bound
-// to something that refuses writes.
+// Runs the built program as a user does: standard input from any of the
+// input kinds (a file, a pipe, a socket, a directory, a socket reset by its
+// peer), standard output and standard error captured byte for byte, or
+// bound to something that refuses writes.
 #pragma once
 
 #include <string>

@@ -5,6 +5,8 @@
 // suite (which sees the tags that the real program reports).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -158,24 +160,25 @@ inline std::vector<std::string> Check_Raising_Tags(const std::map<Raising_Point,
     std::map<std::string, Raising_Point> Owner;
     for (const auto& [Point, Tag] : Tags) {
         const Raising_Point_Row& Row = Row_Of(Point);
+        const std::string What = std::string(Row.Name) + " (raised by " + Row.Raised_By + ")";
         const auto [Where, New] = Owner.emplace(Tag, Point);
         if (!New) {
-            Problems.push_back(std::string(Row.Name) + " and " + Row_Of(Where->second).Name +
-                               " share the tag " + Tag);
+            Problems.push_back(What + " and " + Row_Of(Where->second).Name + " share the tag " +
+                               Tag);
         }
         std::string First = Tag;
         if (Point == Raising_Point::Conversion) {
             const std::string Joint = " instantiated at ";
             const std::size_t At = Tag.find(Joint);
             if (At == std::string::npos) {
-                Problems.push_back(std::string(Row.Name) + ": '" + Tag + "' has no" + Joint);
+                Problems.push_back(What + ": '" + Tag + "' has no" + Joint);
                 continue;
             }
             First = Tag.substr(0, At);
             Check_Position(Tag.substr(At + Joint.size()), Row.Source, Integer_Read_Made_At, "",
-                           std::string(Row.Name) + " (made at)", Problems);
+                           What + ", made at", Problems);
         }
-        Check_Position(First, Row.Source, Row.Line_Holds, Row.Above, Row.Name, Problems);
+        Check_Position(First, Row.Source, Row.Line_Holds, Row.Above, What, Problems);
     }
     return Problems;
 }
@@ -187,6 +190,17 @@ inline std::string Show(const std::vector<std::string>& Problems)
         Text += P + "\n";
     }
     return Text;
+}
+
+// For EXPECT_TRUE: the tags that a test has seen, one per raising point,
+// agree with the map and the sources; otherwise each problem found.
+inline ::testing::AssertionResult Tags_Agree(const std::map<Raising_Point, std::string>& Tags)
+{
+    const std::vector<std::string> Problems = Check_Raising_Tags(Tags);
+    if (Problems.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << Show(Problems);
 }
 
 } // namespace pelmo14::test

@@ -1,10 +1,14 @@
 // What one integer read gives, classed the same way by every test of the
-// reader: a value, or a failure with the class of its tag.
+// reader: a value, or a failure with the class of its tag, and what the
+// read left unread.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
+
+#include "console/char_input.hpp"
 
 namespace pelmo14::test {
 
@@ -58,6 +62,18 @@ inline Verdict Data_Error_Verdict(const std::string& Tag)
                ? Verdict::Conversion
                : Verdict::Unknown_Tag;
 }
+
+struct Outcome {
+    Verdict Kind;
+    std::int32_t Value; // for Verdict::Value
+    std::string Tag;    // the failure's message, or the kind's name when Unexpected
+    std::string Rest;   // what the read left unread
+};
+
+// Reads one integer from File with the real Get and classes what it gives:
+// a Data_Error by its tag, an End_Error as the end of input only when the
+// character Get raised it. Takes what is left and closes the stream.
+Outcome Read_With_Get(Input_File File);
 
 // An input as a test shows it: every byte that is not printable escaped,
 // cut after 60 bytes, with its length.

@@ -4,21 +4,15 @@
 // (POSIX).
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "literal_model.hpp"
+#include "read_outcome.hpp"
 
 namespace pelmo14::test {
 
-struct Outcome {
-    Verdict Kind;
-    std::int32_t Value;
-    std::string Tag;
-    std::string Rest; // what the read left unread
-};
-
-// Reads one integer from Input with Get; FF is a page mark when Regular.
+// Reads one integer from Input, in memory, with Get; FF is a page mark when
+// Regular.
 Outcome Read_With_Get(const std::string& Input, bool Regular);
 
 // The model's reading of Input.

@@ -9,6 +9,7 @@
 #include "console/output.hpp"
 #include "list_fixture.hpp"
 #include "posix_streams.hpp"
+#include "standard_files.hpp"
 
 namespace pelmo14 {
 namespace {
@@ -18,13 +19,7 @@ using test::List_Fixture;
 class Listing : public ::testing::Test {
   protected:
     test::Write_Log Log;
-
-    void SetUp() override
-    {
-        Initialize_Standard_Files();
-        Standard_Out.Stream = test::Open_Recording_Stream(Log);
-    }
-    void TearDown() override { std::fclose(Standard_Out.Stream); }
+    test::Standard_Files_Swap Files{test::Open_Recording_Stream(Log)};
 };
 
 TEST_F(Listing, LineByteForByte)

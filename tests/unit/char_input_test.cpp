@@ -7,6 +7,7 @@
 #include "console/char_input.hpp"
 #include "failure_capture.hpp"
 #include "platform/platform.hpp"
+#include "raising_points.hpp"
 #include "test_streams.hpp"
 
 namespace pelmo14 {
@@ -145,7 +146,8 @@ TEST_P(Char_Input, TagsNameTheirRaisingPoints)
     EXPECT_TRUE(std::regex_match(Skip_Tag, Position)) << Skip_Tag;
     EXPECT_TRUE(std::regex_match(Count_Tag, std::regex(R"(char_input\.cpp:[0-9]+ explicit raise)")))
         << Count_Tag;
-    EXPECT_NE(Get_Tag, Skip_Tag);
+    EXPECT_TRUE(test::Tags_Agree(
+        {{test::Raising_Point::Get_End, Get_Tag}, {test::Raising_Point::Skip_Line_End, Skip_Tag}}));
 }
 
 } // namespace

@@ -99,8 +99,13 @@ TEST(Usable_Size, AtLeastTheSizeAskedAndAllOfItUsable)
         ASSERT_NE(Block, nullptr);
         const std::size_t Usable = platform::Usable_Size(Block);
         EXPECT_GE(Usable, Size);
-        // Past the block, the sanitizer build would stop here.
-        std::memset(Block, 0xA5, Usable);
+        // Every byte written, through a volatile pointer so that the
+        // compiler keeps each write: past the block, the sanitizer build
+        // stops here, and a size far past it faults in any build.
+        volatile unsigned char* Bytes = static_cast<unsigned char*>(Block);
+        for (std::size_t K = 0; K < Usable; ++K) {
+            Bytes[K] = 0xA5;
+        }
         std::free(Block);
     }
 }
@@ -123,6 +128,15 @@ TEST_F(Heap_Budget, RefusedWhenTheRequestWouldLeaveTheReserveOrLess)
     EXPECT_EQ(Refusal(16), "heap memory limit exceeded");
     Available_Memory = 4096 + 17;
     EXPECT_EQ(Refusal(16), "");
+}
+
+TEST_F(Heap_Budget, TheBudgetRefusesBeforeThePlatformIsAsked)
+{
+    // Both would refuse: the budget is asked first, and its refusal stands.
+    Available_Memory = 4096;
+    EXPECT_EQ(Refusal(std::numeric_limits<std::size_t>::max() - 8192),
+              "heap memory limit exceeded");
+    EXPECT_EQ(Available_Memory, 4096u);
 }
 
 TEST_F(Heap_Budget, RefusedByThePlatform)

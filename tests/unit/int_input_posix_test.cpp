@@ -9,6 +9,7 @@
 #include "console/int_input.hpp"
 #include "failure_capture.hpp"
 #include "posix_streams.hpp"
+#include "raising_points.hpp"
 
 namespace pelmo14 {
 namespace {
@@ -44,7 +45,8 @@ TEST(Int_Input_Tags, ReadErrorInsideALiteralCarriesTheReadersOwnTag)
         EXPECT_EQ(Read_Error_Tag({test::Open_Failing_Input(Before_Failure), false}), Load_Read_Tag)
             << Before_Failure;
     }
-    EXPECT_NE(std::string(Load_Read_Tag), Getc_Tag);
+    EXPECT_TRUE(test::Tags_Agree(
+        {{test::Raising_Point::Load_Read, Load_Read_Tag}, {test::Raising_Point::Char_Read, Getc_Tag}}));
 }
 
 } // namespace

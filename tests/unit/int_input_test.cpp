@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <variant>
+#include <vector>
 
-#include "console/int_input.hpp"
+#include "raising_points.hpp"
 #include "read_outcome.hpp"
 #include "test_streams.hpp"
 
@@ -14,32 +13,9 @@ namespace {
 using test::Input_Kind;
 using test::Verdict;
 
-struct Read_Result {
-    Verdict Kind;
-    std::int32_t Value;
-    std::string Tag;
-    std::string Rest;
-};
-
-// A Data_Error is classed by its tag; an End_Error must come from the
-// character Get.
-Read_Result Read(const std::string& Input, Input_Kind Kind)
+test::Outcome Read(const std::string& Input, Input_Kind Kind)
 {
-    Input_File File{test::Open_Input(Input, Kind), Kind == Input_Kind::File};
-    Read_Result R{Verdict::Value, 0, "", ""};
-    try {
-        Get(File, R.Value);
-    } catch (const Data_Error& E) {
-        R.Tag = E.Msg;
-        R.Kind = test::Data_Error_Verdict(R.Tag);
-    } catch (const End_Error& E) {
-        R.Tag = E.Msg;
-        R.Kind =
-            R.Tag.rfind("char_input.cpp:", 0) == 0 ? Verdict::End_Of_Input : Verdict::Unknown_Tag;
-    }
-    R.Rest = test::Rest_Of(File.Stream);
-    std::fclose(File.Stream);
-    return R;
+    return test::Read_With_Get({test::Open_Input(Input, Kind), Kind == Input_Kind::File});
 }
 
 struct Row {
@@ -67,7 +43,7 @@ class Int_Input : public ::testing::TestWithParam<Input_Kind> {
     void Check(const std::vector<Row>& Rows)
     {
         for (const Row& W : Rows) {
-            const Read_Result R = Read(W.Input, GetParam());
+            const test::Outcome R = Read(W.Input, GetParam());
             const std::string Shown = test::Shown(W.Input);
             EXPECT_EQ(R.Kind, W.Kind) << Shown << " tag " << R.Tag;
             if (W.Kind == Verdict::Value) {
@@ -183,8 +159,8 @@ TEST_P(Int_Input, LongLiterals)
     Check({
         V(std::string(255, '0') + "\n", 0),
         V(std::string(254, '0') + "7\n", 7),
-        V("-" + std::string(253, '0') + "7\n", -7),
-        F("1" + std::string(299, '0') + "\n", Conv),
+        V(std::string("-") + std::string(253, '0') + "7\n", -7),
+        F(std::string("1") + std::string(299, '0') + "\n", Conv),
         // Over 255 characters the buffer no longer holds the literal: such a
         // literal is refused, though loading consumes it all the same.
         F(std::string(300, '0') + "\n", Conv),
@@ -212,13 +188,14 @@ TEST_P(Int_Input, StopsAtControlCharactersAndPageMarksOfPipes)
 
 TEST(Int_Input_Tags, ConversionAndFieldEndTagsDiffer)
 {
-    const Read_Result A = Read("abc", Input_Kind::File);
-    const Read_Result B = Read("2147483648", Input_Kind::File);
-    const Read_Result C = Read("1E", Input_Kind::File);
-    const Read_Result D = Read("16##", Input_Kind::File);
+    const test::Outcome A = Read("abc", Input_Kind::File);
+    const test::Outcome B = Read("2147483648", Input_Kind::File);
+    const test::Outcome C = Read("1E", Input_Kind::File);
+    const test::Outcome D = Read("16##", Input_Kind::File);
     EXPECT_EQ(A.Tag, B.Tag);
     EXPECT_EQ(C.Tag, D.Tag);
-    EXPECT_NE(A.Tag, C.Tag);
+    EXPECT_TRUE(test::Tags_Agree(
+        {{test::Raising_Point::Conversion, A.Tag}, {test::Raising_Point::Field_End, C.Tag}}));
 }
 
 } // namespace

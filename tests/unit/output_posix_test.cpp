@@ -10,6 +10,8 @@
 #include "console/output.hpp"
 #include "failure_capture.hpp"
 #include "posix_streams.hpp"
+#include "raising_points.hpp"
+#include "standard_files.hpp"
 
 namespace pelmo14 {
 namespace {
@@ -90,16 +92,19 @@ TEST_F(Output, NewLineRefusesSpacingBelowOne)
 
 TEST_F(Output, FieldsBeyondTheImageBufferAreRefused)
 {
-    // Widths up to 255 and bases 2 to 16; anything else writes nothing.
+    // Widths 0 to 255 and bases 2 to 16, both ends taken; anything else
+    // writes nothing.
     Put(File, 5, Max_Field);
-    EXPECT_EQ(Log.All(), std::string(254, ' ') + "5");
+    Put(File, 255, 0, 16);
+    Put(File, 5, 0, 2);
+    EXPECT_EQ(Log.All(), std::string(254, ' ') + "5" + "16#FF#" + "2#101#");
     Log.Writes.clear();
     EXPECT_THROW(Put(File, 5, Max_Field + 1), Constraint_Error);
     EXPECT_THROW(Put(File, 5, -1), Constraint_Error);
     EXPECT_THROW(Put(File, 5, 11, 1), Constraint_Error);
     EXPECT_THROW(Put(File, 5, 11, 17), Constraint_Error);
     EXPECT_TRUE(Log.Writes.empty());
-    EXPECT_EQ(File.Column, 256u);
+    EXPECT_EQ(File.Column, 268u);
 }
 
 TEST_F(Output, ListingLineColumns)
@@ -122,7 +127,8 @@ TEST_F(Output, RefusedWritesRaiseDeviceErrorAndKeepColumn)
     const std::string Char_Tag = Device_Tag([&] { New_Line(File); });
     EXPECT_TRUE(std::regex_match(Block_Tag, std::regex(R"(output\.cpp:[0-9]+)"))) << Block_Tag;
     EXPECT_TRUE(std::regex_match(Char_Tag, std::regex(R"(output\.cpp:[0-9]+)"))) << Char_Tag;
-    EXPECT_NE(Block_Tag, Char_Tag);
+    EXPECT_TRUE(test::Tags_Agree(
+        {{test::Raising_Point::Block_Write, Block_Tag}, {test::Raising_Point::Char_Write, Char_Tag}}));
     // Every block write shares the block-write tag.
     EXPECT_EQ(Device_Tag([&] { Put_Line(File, "x"); }), Block_Tag);
     EXPECT_EQ(Device_Tag([&] { Put(File, 7); }), Block_Tag);
@@ -174,25 +180,23 @@ TEST(Closing, TerminatesAnOpenLineOnly)
     };
     for (const Row& R : Rows) {
         Write_Log Log;
-        Initialize_Standard_Files();
-        Standard_Out.Stream = test::Open_Recording_Stream(Log);
+        const test::Standard_Files_Swap Files(test::Open_Recording_Stream(Log));
         R.Write();
         Close_Standard_Files();
         EXPECT_EQ(Log.All(), R.Expected) << R.Name;
         EXPECT_EQ(Current_Out, nullptr);
-        std::fclose(Standard_Out.Stream);
     }
 }
 
 TEST(Closing, RefusedLineEndRaisesDeviceError)
 {
     Write_Log Log;
-    Initialize_Standard_Files();
-    Standard_Out.Stream = test::Open_Recording_Stream(Log);
+    const test::Standard_Files_Swap Files(test::Open_Recording_Stream(Log));
     Put("abc");
     Log.Refuse_From = Log.Written;
     EXPECT_THROW(Close_Standard_Files(), Device_Error);
-    std::fclose(Standard_Out.Stream);
+    // Closed all the same: nothing more goes to the current output.
+    EXPECT_EQ(Current_Out, nullptr);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "console/output.hpp"
 #include "failure_capture.hpp"
 #include "posix_streams.hpp"
+#include "standard_files.hpp"
 #include "run/run_frame.hpp"
 
 namespace pelmo14 {
@@ -15,18 +16,10 @@ namespace {
 class Shut_Down_Once : public ::testing::Test {
   protected:
     test::Write_Log Log;
+    test::Standard_Files_Swap Files{test::Open_Recording_Stream(Log)};
 
-    void SetUp() override
-    {
-        Runtime_Finalized = false;
-        Initialize_Standard_Files();
-        Standard_Out.Stream = test::Open_Recording_Stream(Log);
-    }
-    void TearDown() override
-    {
-        std::fclose(Standard_Out.Stream);
-        Runtime_Finalized = false;
-    }
+    void SetUp() override { Runtime_Finalized = false; }
+    void TearDown() override { Runtime_Finalized = false; }
 };
 
 TEST_F(Shut_Down_Once, EndsAnOpenLineOnceOnly)

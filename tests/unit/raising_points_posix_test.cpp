@@ -76,11 +76,7 @@ TEST(Raising_Points, EachPointHasATagOfItsOwnNamingItsSourceLine)
 {
     const std::map<Raising_Point, std::string> Tags = Tags_Seen();
     ASSERT_EQ(Tags.size(), std::size(test::Raising_Points));
-    for (const auto& [Point, Tag] : Tags) {
-        std::cout << test::Row_Of(Point).Name << ": " << Tag << "\n";
-    }
-    const auto Problems = test::Check_Raising_Tags(Tags);
-    EXPECT_TRUE(Problems.empty()) << test::Show(Problems);
+    EXPECT_TRUE(test::Tags_Agree(Tags));
 }
 
 TEST(Raising_Points, TheCheckFindsAMisplacedTag)

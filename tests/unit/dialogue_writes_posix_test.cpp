@@ -1,14 +1,11 @@
 // The main routine's writes, recorded one by one on its standard output.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
-#include "console/char_input.hpp"
-#include "console/output.hpp"
-#include "dialogue_writes.hpp"
+#include "dialogue_model.hpp"
 #include "posix_streams.hpp"
 #include "program/pelmo14.hpp"
 #include "run/heap.hpp"
+#include "standard_files.hpp"
 #include "test_streams.hpp"
 
 #if defined(__has_feature)
@@ -24,13 +21,11 @@ namespace {
 TEST(Dialogue_Writes, EachTextFieldAndLineMarkIsOneWrite)
 {
     test::Write_Log Log;
-    Initialize_Standard_Files();
-    Standard_Out.Stream = test::Open_Recording_Stream(Log);
-    Standard_In =
-        Input_File{test::Open_Input("5\nabc\n3\n9\n9\n-1\n12\n7\n", test::Input_Kind::File), true};
-    Current_In = &Standard_In;
-    Available_Memory = 0;
     {
+        const test::Standard_Files_Swap Files(
+            test::Open_Recording_Stream(Log),
+            {test::Open_Input("5\nabc\n3\n9\n9\n-1\n12\n7\n", test::Input_Kind::File), true});
+        Available_Memory = 0;
 #if defined(PELMO14_LEAK_CHECK)
         // The cells are never given back, by design.
         __lsan::ScopedDisabler Cells_Stay;
@@ -38,8 +33,6 @@ TEST(Dialogue_Writes, EachTextFieldAndLineMarkIsOneWrite)
         pelmo14();
     }
     EXPECT_EQ(Log.Writes, test::Dialogue_Writes({5, 3, 9, 9, -1, 12, 7}, {false, true}));
-    std::fclose(Standard_In.Stream);
-    std::fclose(Standard_Out.Stream);
 }
 
 } // namespace
