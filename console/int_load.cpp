@@ -2,9 +2,10 @@
 // character at which it stops, so that the next step takes that same
 // character first. The character given back is held here rather than
 // handed to the stream each time: only the one that ends loading reaches
-// the stream's push-back, once, when loading is over. The stream sees the
-// same reads and ends in the same state, and at most one character is ever
-// pushed back. The end of input is never held: a step after it reads again.
+// the stream's push-back, once, when loading is over. The stream sees fewer
+// calls (a held character is not read again) but gives up the same bytes
+// and ends in the same state, and at most one character is ever pushed
+// back. The end of input is never held: a step after it reads again.
 #include "console/int_input.hpp"
 #include "console/literal_chars.hpp"
 

@@ -10,7 +10,10 @@ inline bool Is_Digit(int C)
 }
 
 // The value of an extended digit (0-9, A-F, a-f); 16 for anything else, so
-// that "value < base" is the whole digit test.
+// that "value < 16" tells an extended digit. The based scan then needs a
+// second test, "value < base", since a digit of base 16 may be too large
+// for a smaller base, and that is an error rather than the end of the
+// numeral.
 inline int Extended_Value(int C)
 {
     if (Is_Digit(C)) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <string>
+#include <cstdint>
 #include <vector>
 
-#include "console/output.hpp"
 #include "list_fixture.hpp"
 #include "program/cell_list.hpp"
 

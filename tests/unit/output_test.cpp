@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
-#include <regex>
 #include <string>
 
-#include "console/failures.hpp"
 #include "console/output.hpp"
 
 namespace pelmo14 {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <string>
 #include <unistd.h>
 
-#include "console/output.hpp"
 #include "run/run_frame.hpp"
 #include "test_streams.hpp"
 
