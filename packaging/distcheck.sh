@@ -3,7 +3,8 @@
 # release build, checks that it holds exactly the files that git tracks,
 # unpacks it in an empty folder outside any git checkout and there runs the
 # README's run command (given a complete dialogue) and the default workflow,
-# every test included.
+# every test included. Prints CTest's summary line and leaves its record of
+# that run in build/distcheck/test-results.
 # Usage: distcheck.sh
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,7 +37,18 @@ out=$(printf '5\n3\n9\n9\n-1\n12\n7\n' | bash -c "$run_command" 2>&1)
 [ "$(tail -n 1 <<<"$out")" = "The program has ended successfully." ] ||
     { echo "FAIL: the run command gave no complete dialogue:"; tail -n 20 <<<"$out"; exit 1; }
 echo "== cmake --workflow --preset default"
-cmake --workflow --preset default >"$work/workflow.log" 2>&1 ||
-    { tail -n 60 "$work/workflow.log"; echo "FAIL: the default workflow"; exit 1; }
-tail -n 3 "$work/workflow.log"
+tested=0
+cmake --workflow --preset default >"$work/workflow.log" 2>&1 || tested=$?
+record_name=$(sed -n 's/^ *"outputJUnitFile": "\([^"]*\)".*/\1/p' CMakePresets.json)
+record=$source_dir/build/distcheck/$record_name
+rm -f "$record"
+mkdir -p "$(dirname "$record")"
+cp "build/default/$record_name" "$record" 2>/dev/null ||
+    echo "no test record from the default workflow"
+if [ "$tested" -ne 0 ] || [ ! -f "$record" ]; then
+    tail -n 60 "$work/workflow.log"
+    echo "FAIL: the default workflow"
+    exit 1
+fi
+grep -E '^[0-9]+% tests passed' "$work/workflow.log"
 echo "PASS: the source archive builds, runs and passes its tests alone"

@@ -4,16 +4,18 @@
 # cross builds make (host/).
 #   PROGRAM the released program; DYNAMIC and SHIM, the dynamically linked
 #   build and the malloc-refusing library preloaded into it (native only);
-#   WINDOWS_TEXT, ON for a Windows program (CR LF line ends, Ctrl-Z);
-#   FIXTURE, a fixture that every test requires (wine's start and stop).
+#   WINDOWS_TEXT, ON for a Windows program (CR LF line ends, Ctrl-Z).
 set(PELMO14_E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# Properties that every test of the including build carries: with
+# PELMO14_TEST_FIXTURE set (wine's start and stop), that fixture.
+set(PELMO14_TEST_PROPERTIES)
+if(PELMO14_TEST_FIXTURE)
+  set(PELMO14_TEST_PROPERTIES FIXTURES_REQUIRED ${PELMO14_TEST_FIXTURE})
+endif()
+
 function(pelmo14_e2e_suite)
-  cmake_parse_arguments(E "WINDOWS_TEXT" "PROGRAM;DYNAMIC;SHIM;RUNNER;FIXTURE" "" ${ARGN})
-  set(properties)
-  if(E_FIXTURE)
-    set(properties FIXTURES_REQUIRED ${E_FIXTURE})
-  endif()
+  cmake_parse_arguments(E "WINDOWS_TEXT" "PROGRAM;DYNAMIC;SHIM;RUNNER" "" ${ARGN})
   set(dir ${PELMO14_E2E_DIR})
   cmake_path(GET dir PARENT_PATH tests_dir)
   cmake_path(GET tests_dir PARENT_PATH source_dir)
@@ -23,9 +25,7 @@ function(pelmo14_e2e_suite)
     list(APPEND sources ${dir}/windows_test.cpp)
   endif()
   add_executable(e2e_tests ${sources})
-  target_compile_options(e2e_tests PRIVATE -Wall -Wextra -Wpedantic
-                         $<$<BOOL:${PELMO14_WERROR}>:-Werror>)
-  target_link_libraries(e2e_tests PRIVATE GTest::gtest_main util)
+  target_link_libraries(e2e_tests PRIVATE pelmo14_warnings GTest::gtest_main util)
   target_include_directories(e2e_tests PRIVATE ${dir}/../support)
   target_compile_definitions(e2e_tests PRIVATE
     PELMO14_BINARY="${E_PROGRAM}" PELMO14_RUNNER="${E_RUNNER}"
@@ -34,5 +34,5 @@ function(pelmo14_e2e_suite)
     $<$<BOOL:${E_SHIM}>:REFUSE_MALLOC_SHIM="${E_SHIM}">
     $<$<BOOL:${PELMO14_SANITIZE}>:PELMO14_SANITIZE>)
   gtest_discover_tests(e2e_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${dir}/lsan.supp:print_suppressions=0" ${properties})
+    "LSAN_OPTIONS=suppressions=${dir}/lsan.supp:print_suppressions=0" ${PELMO14_TEST_PROPERTIES})
 endfunction()

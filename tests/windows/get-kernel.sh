@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Takes the kernel that Debian's linux-image-amd64 names, without installing
 # it: downloads that package and unpacks it into DIR (by default
-# ~/.cache/pelmo14/kernel), where the emulated machine's build finds it.
-# Usage: get-kernel.sh [DIR]
+# ~/.cache/pelmo14/kernel), where the emulated machine's build finds it:
+# with --where, it prints that default folder and does nothing else.
+# Usage: get-kernel.sh [DIR] | get-kernel.sh --where
 set -euo pipefail
 home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
-dir=${1:-$home/.cache/pelmo14/kernel}
+default_dir=$home/.cache/pelmo14/kernel
+if [ "${1:-}" = --where ]; then
+    echo "$default_dir"
+    exit 0
+fi
+dir=${1:-$default_dir}
 package=$(apt-cache depends linux-image-amd64 |
           sed -n 's/^ *Depends: \(linux-image-[0-9][^ ]*\)$/\1/p' | head -n 1)
 [ -n "$package" ] || { echo "get-kernel.sh: no kernel package named by linux-image-amd64" >&2; exit 1; }

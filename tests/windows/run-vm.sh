@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Boots the emulated x86_64 machine once (software emulation: this machine
 # has no KVM and cannot run 32-bit code itself) and has it run the build's
-# vm/inside.sh over this machine's own files. Prints what the tests printed;
-# on a failure, a boot that fails or a run past the time limit, prints the
+# vm/inside.sh over this machine's own files. Prints the summary of the
+# test cases run inside, from the records that their runners left (every
+# skipped case by name); on a failure, a boot that fails, a run past the
+# time limit or a missing record, prints what the tests printed and the
 # machine's console log as well. Never retried.
 # Usage: run-vm.sh BUILD_DIR SOURCE_DIR KERNEL_ROOT SECONDS
 set -uo pipefail
@@ -12,9 +14,11 @@ kernel_root=$3
 limit=$4
 here=$(cd "$(dirname "$0")" && pwd)
 vm=$build/vm
-rm -f "$vm/status" "$vm/console.log" "$vm/output.log"
+records=("$build/test-results/vm-unit-tests.xml" "$build/test-results/vm-end-to-end.xml")
+rm -f "$vm/status" "$vm/console.log" "$vm/output.log" "${records[@]}"
+mkdir -p "$build/test-results"
 kernel=$(ls "$kernel_root"/boot/vmlinuz-* 2>/dev/null | head -n 1)
-[ -n "$kernel" ] || { echo "no kernel in $kernel_root: run tests/vm/get-kernel.sh" >&2; exit 1; }
+[ -n "$kernel" ] || { echo "no kernel in $kernel_root: run $here/get-kernel.sh" >&2; exit 1; }
 bash "$here/make-initramfs.sh" "$kernel_root" "$vm/initramfs.gz" || exit 1
 
 share() { echo "local,path=$1,mount_tag=$2,security_model=none,multidevs=remap$3"; }
@@ -35,11 +39,15 @@ timeout --kill-after=10 "$limit" qemu-system-x86_64 -accel tcg,thread=multi -cpu
     -smp 2 -m 3072 -nographic -no-reboot -kernel "$kernel" -initrd "$vm/initramfs.gz" \
     -append "$append" "${shares[@]}" >"$vm/console.log" 2>&1
 machine=$?
-cat "$vm/output.log" 2>/dev/null
 status=$(cat "$vm/status" 2>/dev/null || echo none)
 echo "emulated machine: $(($(date +%s) - started)) s, exit $machine, tests status $status"
-if [ "$status" != 0 ]; then
+echo "== test cases run inside"
+counted=0
+bash "$here/../count-results.sh" "${records[@]}" || counted=$?
+if [ "$status" != 0 ] || [ "$counted" -ne 0 ]; then
     [ "$machine" -ne 124 ] || echo "the machine ran past $limit s and was stopped"
+    echo "== what the tests printed"
+    cat "$vm/output.log" 2>/dev/null
     echo "== console log"
     cat "$vm/console.log"
     exit 1

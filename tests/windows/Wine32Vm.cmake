@@ -1,0 +1,20 @@
+# The tests of the 32-bit Windows build. This machine cannot run 32-bit code
+# at all, so one emulated x86_64 machine (qemu-system-x86_64 in software,
+# booting Debian's kernel) runs them under Debian's 32-bit wine, over this
+# machine's own files: the unit tests as one program (their list cannot be
+# taken here at build time), and the end-to-end suite, built for this
+# machine (tests/e2e/host), through CTest. One test here boots it
+# (run-vm.sh); inside, vm-inside.sh runs the tests.
+set(PELMO14_WINE_LOADER_NAME wine)
+set(PELMO14_WINE_ARCH win32)
+include(${CMAKE_CURRENT_LIST_DIR}/wine-scripts.cmake)
+find_program(QEMU_SYSTEM qemu-system-x86_64 REQUIRED)
+execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/get-kernel.sh --where
+                OUTPUT_VARIABLE kernel_dir OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+set(PELMO14_VM_KERNEL "${kernel_dir}" CACHE PATH
+    "The unpacked Debian kernel package that the emulated machine boots (get-kernel.sh)")
+set(PELMO14_VM_SECONDS 1800 CACHE STRING "How long the emulated machine may run")
+set(PELMO14_PROGRAM ${CMAKE_BINARY_DIR}/pelmo14.exe)
+set(PELMO14_UNIT_TESTS ${CMAKE_BINARY_DIR}/tests/unit/unit_tests.exe)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vm-inside.sh.in ${CMAKE_BINARY_DIR}/vm/inside.sh @ONLY)
