@@ -1,15 +1,14 @@
 # Installing the program: on Linux the program, its manual page and the
 # package's documentation under the usual folders; on Windows the program
-# with the README and the licence in one folder. Every folder that
-# installing makes gets mode 755, whatever the umask.
+# with what a Windows user reads beside it in one folder
+# (packaging/windows/). Every folder that installing makes gets mode 755,
+# whatever the umask.
 include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 if(WIN32)
-  # Windows has no manual pages: the program with the README and the licence.
-  install(TARGETS pelmo14 RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  include(${PROJECT_SOURCE_DIR}/packaging/windows/Windows.cmake)
 else()
   # The manual page and the changelog are installed compressed, as Debian
   # has them; gzip -n keeps the same bytes from build to build.

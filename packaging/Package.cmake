@@ -3,7 +3,7 @@
 set(CPACK_PACKAGE_NAME pelmo14)
 set(CPACK_PACKAGE_VENDOR "The pelmo14 authors")
 set(CPACK_PACKAGE_CONTACT "The pelmo14 team <team@pelmo14.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "read seven integers and list them in ascending order")
+# The one-line summary is the project's description.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "pelmo14 is an interactive console program that asks for seven integers on\n"
   "standard input and, after each entry, lists all of them in ascending\n"

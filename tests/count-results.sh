@@ -23,6 +23,8 @@ for record in "$@"; do
             name = $0
             sub(/^[^"]*name="/, "", name)
             sub(/".*/, "", name)
+            gsub(/&lt;/, "<", name); gsub(/&gt;/, ">", name); gsub(/&quot;/, "\"", name)
+            gsub(/&apos;/, "\047", name); gsub(/&amp;/, "\\&", name)
             if ($0 ~ /<failure|status="fail"/) failed++
             else if ($0 ~ /<skipped|status="notrun"|status="disabled"|result="skipped"|result="suppressed"/) {
                 skipped++

@@ -4,7 +4,8 @@
 # cross builds make (host/).
 #   PROGRAM the released program; DYNAMIC and SHIM, the dynamically linked
 #   build and the malloc-refusing library preloaded into it (native only);
-#   WINDOWS_TEXT, ON for a Windows program (CR LF line ends, Ctrl-Z).
+#   WINDOWS_TEXT, ON for a Windows program (CR LF line ends, Ctrl-Z);
+#   README, the Windows README whose examples run in wine's cmd.
 set(PELMO14_E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Properties that every test of the including build carries: with
@@ -15,7 +16,7 @@ if(PELMO14_TEST_FIXTURE)
 endif()
 
 function(pelmo14_e2e_suite)
-  cmake_parse_arguments(E "WINDOWS_TEXT" "PROGRAM;DYNAMIC;SHIM;RUNNER" "" ${ARGN})
+  cmake_parse_arguments(E "WINDOWS_TEXT" "PROGRAM;DYNAMIC;SHIM;RUNNER;README" "" ${ARGN})
   set(dir ${PELMO14_E2E_DIR})
   cmake_path(GET dir PARENT_PATH tests_dir)
   cmake_path(GET tests_dir PARENT_PATH source_dir)
@@ -35,4 +36,11 @@ function(pelmo14_e2e_suite)
     $<$<BOOL:${PELMO14_SANITIZE}>:PELMO14_SANITIZE>)
   gtest_discover_tests(e2e_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${dir}/lsan.supp:print_suppressions=0" ${PELMO14_TEST_PROPERTIES})
+  if(E_README)
+    add_test(NAME windows_readme_examples
+             COMMAND bash ${tests_dir}/windows/readme_examples.sh ${E_README} ${E_PROGRAM}
+                     ${E_RUNNER})
+    set_tests_properties(windows_readme_examples PROPERTIES TIMEOUT 300
+                         ${PELMO14_TEST_PROPERTIES})
+  endif()
 endfunction()

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs every example of the Windows README (README.txt) in wine's cmd with
+# the Windows program, and compares what each command shows, standard
+# output and standard error together, as at a console. An example command
+# is an indented line that begins with the prompt "C:\pelmo14>"; the
+# indented and empty lines below it, up to the next command or the next
+# line of text, are what it shows (empty lines at the end belong to the
+# text around it). The commands run in order, in one batch file in one
+# scratch folder that holds the program, so that what one sets (a file, a
+# variable) the next one has. The line numbers in the source positions that
+# failure reports name move with the code, so they are compared by form.
+# Usage: readme_examples.sh README_TXT PROGRAM WINE_RUN
+set -euo pipefail
+readme=$(realpath "$1")
+program=$(realpath "$2")
+run=$(realpath "$3")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$program" "$scratch/pelmo14.exe"
+
+if grep -q $'[^\r]$' "$readme" || ! grep -q $'\r$' "$readme"; then
+    echo "FAIL: $readme has a line that does not end with CR LF"
+    exit 1
+fi
+
+# The batch file (each command after a marker line that it echoes) and the
+# expected text (each command's marker, then what it shows).
+tr -d '\r' <"$readme" | awk -v batch="$scratch/examples.cmd" -v expected="$scratch/expected" '
+    function flush() {
+        while (kept > 0 && shown[kept] == "") kept--
+        for (k = 1; k <= kept; k++) print shown[k] > expected
+        kept = 0
+    }
+    BEGIN { print "@echo off" > batch }
+    /^    C:\\pelmo14>/ {
+        flush()
+        n++
+        print "echo @@ example " n > batch
+        print substr($0, 16) > batch
+        print "@@ example " n > expected
+        inside = 1
+        next
+    }
+    inside && (/^    / || /^$/) { shown[++kept] = substr($0, 5); next }
+    { if (inside) flush(); inside = 0 }
+    END { if (inside) flush(); print n > (expected ".count") }'
+commands=$(cat "$scratch/expected.count")
+[ "$commands" -gt 0 ] || { echo "FAIL: no example in $readme"; exit 1; }
+sed -i 's/$/\r/' "$scratch/examples.cmd"
+
+(cd "$scratch" && "$run" cmd /c examples.cmd </dev/null >"$scratch/actual" 2>&1) || true
+tag='s/\.cpp:[0-9][0-9]*/.cpp:N/g'
+if ! diff <(sed "$tag" "$scratch/expected") <(tr -d '\r' <"$scratch/actual" | sed "$tag"); then
+    echo "FAIL: the README's examples show otherwise (< README, > the program)"
+    exit 1
+fi
+echo "$commands commands of the README's examples, each as shown"
