@@ -39,11 +39,11 @@ out=$(printf '5\n3\n9\n9\n-1\n12\n7\n' | bash -c "$run_command" 2>&1)
 echo "== cmake --workflow --preset default"
 tested=0
 cmake --workflow --preset default >"$work/workflow.log" 2>&1 || tested=$?
-record_name=$(sed -n 's/^ *"outputJUnitFile": "\([^"]*\)".*/\1/p' CMakePresets.json)
-record=$source_dir/build/distcheck/$record_name
+made=$(cmake -DWORKFLOWS=default -P tests/workflow-records.cmake)
+record=$source_dir/build/distcheck/${made#build/default/}
 rm -f "$record"
 mkdir -p "$(dirname "$record")"
-cp "build/default/$record_name" "$record" 2>/dev/null ||
+cp "$made" "$record" 2>/dev/null ||
     echo "no test record from the default workflow"
 if [ "$tested" -ne 0 ] || [ ! -f "$record" ]; then
     tail -n 60 "$work/workflow.log"

@@ -14,7 +14,7 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The version as the project states it, for the packages' names.
-version=$(sed -n 's/^project(pelmo14 VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+version=$(sed -n 's/^project(pelmo14 VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 [ -n "$version" ] || { echo "FAIL: no project version in CMakeLists.txt"; exit 1; }
 
 artefacts=(build/release/pelmo14 "build/release/package/pelmo14_${version}_amd64.deb"
