@@ -70,9 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::size_t Out_Size = 0;
     bool Completed = false;
     {
-        const pelmo14::test::Standard_Files_Swap Files(
-            open_memstream(&Out_Bytes, &Out_Size),
-            {pelmo14::test::Open_Text(Input), Regular});
+        const pelmo14::test::Standard_Files_Swap Files(open_memstream(&Out_Bytes, &Out_Size),
+                                                       {pelmo14::test::Open_Text(Input), Regular});
         pelmo14::Available_Memory = 0;
         try {
             pelmo14::pelmo14();

@@ -45,8 +45,8 @@ TEST(Int_Input_Tags, ReadErrorInsideALiteralCarriesTheReadersOwnTag)
         EXPECT_EQ(Read_Error_Tag({test::Open_Failing_Input(Before_Failure), false}), Load_Read_Tag)
             << Before_Failure;
     }
-    EXPECT_TRUE(test::Tags_Agree(
-        {{test::Raising_Point::Load_Read, Load_Read_Tag}, {test::Raising_Point::Char_Read, Getc_Tag}}));
+    EXPECT_TRUE(test::Tags_Agree({{test::Raising_Point::Load_Read, Load_Read_Tag},
+                                  {test::Raising_Point::Char_Read, Getc_Tag}}));
 }
 
 } // namespace

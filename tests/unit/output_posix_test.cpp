@@ -127,8 +127,8 @@ TEST_F(Output, RefusedWritesRaiseDeviceErrorAndKeepColumn)
     const std::string Char_Tag = Device_Tag([&] { New_Line(File); });
     EXPECT_TRUE(std::regex_match(Block_Tag, std::regex(R"(output\.cpp:[0-9]+)"))) << Block_Tag;
     EXPECT_TRUE(std::regex_match(Char_Tag, std::regex(R"(output\.cpp:[0-9]+)"))) << Char_Tag;
-    EXPECT_TRUE(test::Tags_Agree(
-        {{test::Raising_Point::Block_Write, Block_Tag}, {test::Raising_Point::Char_Write, Char_Tag}}));
+    EXPECT_TRUE(test::Tags_Agree({{test::Raising_Point::Block_Write, Block_Tag},
+                                  {test::Raising_Point::Char_Write, Char_Tag}}));
     // Every block write shares the block-write tag.
     EXPECT_EQ(Device_Tag([&] { Put_Line(File, "x"); }), Block_Tag);
     EXPECT_EQ(Device_Tag([&] { Put(File, 7); }), Block_Tag);

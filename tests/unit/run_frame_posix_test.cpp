@@ -7,8 +7,8 @@
 #include "console/output.hpp"
 #include "failure_capture.hpp"
 #include "posix_streams.hpp"
-#include "standard_files.hpp"
 #include "run/run_frame.hpp"
+#include "standard_files.hpp"
 
 namespace pelmo14 {
 namespace {
