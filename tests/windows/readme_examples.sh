@@ -49,8 +49,11 @@ commands=$(cat "$scratch/expected.count")
 sed -i 's/$/\r/' "$scratch/examples.cmd"
 
 (cd "$scratch" && "$run" cmd /c examples.cmd </dev/null >"$scratch/actual" 2>&1) || true
+# Files, not process substitution: the emulated machine has no /dev/fd.
 tag='s/\.cpp:[0-9][0-9]*/.cpp:N/g'
-if ! diff <(sed "$tag" "$scratch/expected") <(tr -d '\r' <"$scratch/actual" | sed "$tag"); then
+sed "$tag" "$scratch/expected" >"$scratch/expected.form"
+tr -d '\r' <"$scratch/actual" | sed "$tag" >"$scratch/actual.form"
+if ! diff "$scratch/expected.form" "$scratch/actual.form"; then
     echo "FAIL: the README's examples show otherwise (< README, > the program)"
     exit 1
 fi
