@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every example of the Windows README (README.txt) in wine's cmd with
-# the Windows program, and compares what each command shows, standard
+# Runs every example of the Windows README (README.txt; its CR LF line ends
+# are checked with the zip's files) in wine's cmd with the Windows program,
+# and compares what each command shows, standard
 # output and standard error together, as at a console. An example command
 # is an indented line that begins with the prompt "C:\pelmo14>"; the
 # indented and empty lines below it, up to the next command or the next
@@ -17,11 +18,6 @@ run=$(realpath "$3")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$program" "$scratch/pelmo14.exe"
-
-if grep -q $'[^\r]$' "$readme" || ! grep -q $'\r$' "$readme"; then
-    echo "FAIL: $readme has a line that does not end with CR LF"
-    exit 1
-fi
 
 # The batch file (each command after a marker line that it echoes) and the
 # expected text (each command's marker, then what it shows).
