@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Runs every example of the Windows README (README.txt; its CR LF line ends
 # are checked with the zip's files) in wine's cmd with the Windows program,
-# and compares what each command shows, standard
-# output and standard error together, as at a console. An example command
-# is an indented line that begins with the prompt "C:\pelmo14>"; the
-# indented and empty lines below it, up to the next command or the next
-# line of text, are what it shows (empty lines at the end belong to the
-# text around it). The commands run in order, in one batch file in one
-# scratch folder that holds the program, so that what one sets (a file, a
-# variable) the next one has. The line numbers in the source positions that
-# failure reports name move with the code, so they are compared by form.
+# and compares what each command shows, standard output and standard error
+# together, as at a console. An example command is an indented line that
+# begins with the prompt "C:\pelmo14>"; the indented and empty lines below
+# it, up to the next command or the next line of text, are what it shows
+# (empty lines at the end belong to the text around it). The commands run
+# in order, in one batch file in one scratch folder that holds the program,
+# so that what one sets (a file, a variable) the next one has. The line
+# numbers in the source positions that failure reports name move with the
+# code, so they are compared by form.
 # Usage: readme_examples.sh README_TXT PROGRAM WINE_RUN
 set -euo pipefail
 readme=$(realpath "$1")
