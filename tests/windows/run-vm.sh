@@ -6,17 +6,21 @@
 # skipped case by name); on a failure, a boot that fails, a run past the
 # time limit or a missing record, prints what the tests printed and the
 # machine's console log as well. Never retried.
-# Usage: run-vm.sh BUILD_DIR SOURCE_DIR KERNEL_ROOT SECONDS
+# Usage: run-vm.sh BUILD_DIR SOURCE_DIR KERNEL_ROOT SECONDS RECORD...
+#   RECORD: each record that the runners inside leave (vm/inside.sh writes them)
 set -uo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 kernel_root=$3
 limit=$4
+shift 4
+records=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 vm=$build/vm
-records=("$build/test-results/vm-unit-tests.xml" "$build/test-results/vm-end-to-end.xml")
 rm -f "$vm/status" "$vm/console.log" "$vm/output.log" "${records[@]}"
-mkdir -p "$build/test-results"
+for record in "${records[@]}"; do
+    mkdir -p "$(dirname "$record")"
+done
 kernel=$(ls "$kernel_root"/boot/vmlinuz-* 2>/dev/null | head -n 1)
 [ -n "$kernel" ] || { echo "no kernel in $kernel_root: run $here/get-kernel.sh" >&2; exit 1; }
 bash "$here/make-initramfs.sh" "$kernel_root" "$vm/initramfs.gz" || exit 1
