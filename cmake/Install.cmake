@@ -28,6 +28,13 @@ else()
   install(TARGETS pelmo14 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  install(FILES packaging/lintian-overrides
+  # What lintian is told of the program's form (static-pie, or static at
+  # fixed addresses where the toolchain has no static-pie).
+  if(PELMO14_STATIC AND NOT PELMO14_STATIC_PIE)
+    set(overrides packaging/lintian-overrides-fixed)
+  else()
+    set(overrides packaging/lintian-overrides-pie)
+  endif()
+  install(FILES ${overrides}
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pelmo14)
 endif()

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a release build, checks it with lintian
 # (errors and warnings fail, overrides are shown), lists it, and runs the
-# program unpacked from it (run-unpacked.sh).
-# Usage: check-deb.sh BUILD_DIR   (a copy of the report: BUILD_DIR/package/check-deb.txt)
+# program unpacked from it (run-unpacked.sh), through RUNNER (an emulator)
+# for a package of another machine.
+# Usage: check-deb.sh BUILD_DIR [RUNNER]   (a copy of the report: BUILD_DIR/package/check-deb.txt)
 set -euo pipefail
 build=$(cd "$1" && pwd)
+runner=${2:-}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -23,7 +25,7 @@ check() {
     echo "== contents"
     dpkg-deb -c "$deb"
 
-    bash "$(dirname "$0")/run-unpacked.sh" "$deb"
+    bash "$(dirname "$0")/run-unpacked.sh" "$deb" $runner
     echo "PASS"
 }
 

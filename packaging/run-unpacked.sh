@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # Unpacks a Debian package into a throwaway root (never into the machine)
-# and runs the unpacked program through a complete dialogue and to a
-# failure report with status 1.
-# Usage: run-unpacked.sh DEB
+# and runs the unpacked program through a complete dialogue, to a failure
+# report with status 1, and through every example of the manual page that
+# the package holds. A package for another machine runs through RUNNER (an
+# emulator).
+# Usage: run-unpacked.sh DEB [RUNNER]
 set -euo pipefail
+runner=${2:-}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$1" "$root"
 program=$root/usr/bin/pelmo14
 unset PELMO14_MEMORY_LIMIT
-out=$(printf '5\n3\n9\n9\n-1\n12\n7\n' | "$program")
+out=$(printf '5\n3\n9\n9\n-1\n12\n7\n' | $runner "$program")
 [ "$(tail -n 1 <<<"$out")" = "The program has ended successfully." ] ||
     { echo "FAIL: no complete dialogue"; exit 1; }
 status=0
-err=$(printf '5\n' | "$program" 2>&1 >/dev/null) || status=$?
+err=$(printf '5\n' | $runner "$program" 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 1 ] && [[ "$err" =~ ^$'\n'"raised PELMO14.IO_EXCEPTIONS.END_ERROR : char_input.cpp:"[0-9]+$ ]] ||
     { echo "FAIL: no failure report (status $status): $err"; exit 1; }
-echo "the unpacked program: a complete dialogue, and a failure report with status 1"
+gzip -dc "$root/usr/share/man/man1/pelmo14.1.gz" >"$root/pelmo14.1"
+bash "$(dirname "$0")/../tests/install/examples.sh" "$root/pelmo14.1" "$program" $runner
+echo "the unpacked program: a complete dialogue, a failure report with status 1, the manual's examples"

@@ -6,19 +6,30 @@
 # are what it writes, standard output and standard error together, as on a
 # terminal. The line numbers in the source positions that failure reports
 # name move with the code, so they are compared by form.
-# Usage: examples.sh PAGE PROGRAM_DIR
+# A program for another machine runs through RUNNER (an emulator), which
+# a pelmo14 of the scratch folder's own on PATH calls.
+# Usage: examples.sh PAGE PROGRAM [RUNNER]
 set -euo pipefail
 page=$1
-program_dir=$(cd "$2" && pwd)
+program=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+runner=${3:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 unset PELMO14_MEMORY_LIMIT
+program_dir=$(dirname "$program")
+if [ -n "$runner" ] || [ "$(basename "$program")" != pelmo14 ]; then
+    program_dir=$scratch/bin
+    mkdir "$program_dir"
+    printf '#!/usr/bin/env bash\nexec %s %q "$@"\n' "$runner" "$program" >"$program_dir/pelmo14"
+    chmod +x "$program_dir/pelmo14"
+fi
 
 # The examples, one line each, with a line "@@" after each one.
 awk '/^\.EE/ {on = 0; print "@@"} on {print} /^\.EX/ {on = 1}' "$page" |
     sed -e 's/\\e/\x01/g' -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\(dq/"/g' \
         -e 's/\\f[BIRP]//g' -e 's/\\&//g' -e 's/\x01/\\/g' >"$scratch/examples"
 
+mkdir "$scratch/run"
 checked=0
 failed=0
 command=""
@@ -27,7 +38,7 @@ run() {
     [ -n "$command" ] || return 0
     local actual expected
     expected=$(printf '%s\n' "${output[@]}")
-    actual=$(cd "$scratch" && PATH="$program_dir:$PATH" bash -c "$command" 2>&1) || true
+    actual=$(cd "$scratch/run" && PATH="$program_dir:$PATH" bash -c "$command" 2>&1) || true
     local tag='s/\.cpp:[0-9][0-9]*/.cpp:N/g'
     if [ "$(sed "$tag" <<<"$actual")" != "$(sed "$tag" <<<"$expected")" ]; then
         echo "FAIL: \$ $command"

@@ -1,24 +1,41 @@
 #!/usr/bin/env bash
-# Checks that a released Linux program is hardened: a static position-
-# independent executable (ELF type DYN with no interpreter), read-only
-# relocations bound at start (PT_GNU_RELRO and BIND_NOW), no text
-# relocations, and the stack protector in the project's own code.
-# Usage: hardening.sh PROGRAM CORE_LIBRARY
+# Checks that a released Linux program is hardened as its build promises.
+# Both forms: statically linked (no program interpreter), read-only
+# relocations (PT_GNU_RELRO), no text relocations, and the stack protector
+# in the project's own code. FORM "pie", a static position-independent
+# executable: ELF type DYN, relocations bound at start (BIND_NOW). FORM
+# "fixed", a static executable at fixed addresses: ELF type EXEC, with no
+# dynamic section at all, so nothing is left to bind after start.
+# Usage: hardening.sh PROGRAM CORE_LIBRARY pie|fixed
+#   READELF and NM name the toolchain's own tools (default: readelf, nm).
 set -euo pipefail
+readelf() { command "${READELF:-readelf}" "$@"; }
+nm() { command "${NM:-nm}" "$@"; }
 program=$1
 core=$2
+form=$3
 fail() { echo "FAIL: $program: $*"; exit 1; }
 
 type=$(readelf -hW "$program" | sed -n 's/^ *Type: *//p')
-[[ "$type" == DYN* ]] || fail "ELF type $type, not position-independent"
 segments=$(readelf -lW "$program")
+dynamic=$(readelf -dW "$program")
+case "$form" in
+pie)
+    [[ "$type" == DYN* ]] || fail "ELF type $type, not position-independent"
+    grep -Eq '\((FLAGS|FLAGS_1)\).* (BIND_NOW|NOW)' <<<"$dynamic" ||
+        fail "relocations not bound at start (no BIND_NOW)"
+    ;;
+fixed)
+    [[ "$type" == EXEC* ]] || fail "ELF type $type, not a fixed-address executable"
+    grep -q 'There is no dynamic section' <<<"$dynamic" || fail "has a dynamic section"
+    ;;
+*) fail "no form '$form': pie or fixed" ;;
+esac
 ! grep -q ' INTERP ' <<<"$segments" || fail "has a program interpreter: not statically linked"
 grep -q ' GNU_RELRO ' <<<"$segments" || fail "no PT_GNU_RELRO segment"
-dynamic=$(readelf -dW "$program")
-grep -Eq '\((FLAGS|FLAGS_1)\).* (BIND_NOW|NOW)' <<<"$dynamic" || fail "relocations not bound at start (no BIND_NOW)"
 ! grep -q 'TEXTREL' <<<"$dynamic" || fail "text relocations"
 # Every object of the project's own code that has a protected frame calls
-# the check's failure routine (the _local form in 32-bit code).
+# the check's failure routine (the _local form in 32-bit x86 code).
 protected=$(nm -A "$core" | grep -cE ' U __stack_chk_fail(_local)?$' || true)
 [ "$protected" -gt 0 ] || fail "no stack protector in $(basename "$core")"
-echo "PASS: $type, no interpreter, PT_GNU_RELRO, BIND_NOW, no TEXTREL, stack protector in $protected objects of $(basename "$core")"
+echo "PASS: $form: $type, no interpreter, PT_GNU_RELRO, $([ "$form" = pie ] && echo BIND_NOW || echo 'no dynamic section'), no TEXTREL, stack protector in $protected objects of $(basename "$core")"

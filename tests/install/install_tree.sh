@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a throwaway prefix: exactly the program, its manual
 # page and the package's own documentation files must arrive.
-# Usage: install_tree.sh BUILD_DIR
+# A program for another machine runs through RUNNER (an emulator).
+# Usage: install_tree.sh BUILD_DIR [RUNNER]
 set -euo pipefail
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -19,7 +20,7 @@ if [ "$actual" != "$expected" ]; then
 fi
 # Empty input ends the dialogue at the first read: status 1.
 status=0
-"$prefix/bin/pelmo14" </dev/null >/dev/null 2>&1 || status=$?
+${2:-} "$prefix/bin/pelmo14" </dev/null >/dev/null 2>&1 || status=$?
 if [ "$status" -ne 1 ]; then
     echo "FAIL: the installed program ended with status $status on empty input, not 1"
     exit 1

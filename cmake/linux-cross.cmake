@@ -1,0 +1,14 @@
+# A Linux build with one of Debian's cross compilers (g++-TRIPLET), for a
+# machine of another processor or data model. The including toolchain file
+# names the GNU triplet (PELMO14_TRIPLET), the processor, the Debian
+# architecture that the package declares (PELMO14_DEB_ARCH) and the
+# user-mode emulator (Debian qemu-user-static) that runs the programs here.
+# Its preset links the program and the test programs statically, so that
+# the emulator needs none of that machine's libraries.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_C_COMPILER ${PELMO14_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${PELMO14_TRIPLET}-g++)
+set(CMAKE_FIND_ROOT_PATH /usr/${PELMO14_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,0 +1,6 @@
+# 64-bit IBM Z Linux: bytes in big-endian order, plain char unsigned.
+set(PELMO14_TRIPLET s390x-linux-gnu)
+set(CMAKE_SYSTEM_PROCESSOR s390x)
+set(PELMO14_DEB_ARCH s390x)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-s390x-static)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
