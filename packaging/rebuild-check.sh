@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds every artefact twice and compares them byte for byte: the Debian
-# package, both Windows zips, and every program (Linux 64- and 32-bit,
-# Windows 64- and 32-bit). Each copy is a clone of the committed HEAD in a
-# folder of its own; the second is made at least a minute after the first,
-# under umask 077 and another time zone. Programs and packages only, no
-# tests. Where two artefacts differ it shows where: diffoscope when it is
-# installed, else cmp -l on the extracted files.
+# Builds every artefact twice and compares them byte for byte: for each
+# platform that packaging/platforms.cmake lists (each package preset), the
+# program and everything its package folder holds (packages, SHA256SUMS).
+# Each copy is a clone of the committed HEAD in a folder of its own; the
+# second is made at least a minute after the first, under umask 077 and
+# another time zone. Programs and packages only, no tests. Where two
+# artefacts differ it shows where: diffoscope when it is installed, else
+# cmp -l on the extracted files.
 # Stops at the first configure, build or package step that fails, with
 # that step's log.
 # Usage: rebuild-check.sh
@@ -13,17 +14,8 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The version as the project states it, for the packages' names.
-version=$(sed -n 's/^project(pelmo14 VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
-[ -n "$version" ] || { echo "FAIL: no project version in CMakeLists.txt"; exit 1; }
-
-artefacts=(build/release/pelmo14 "build/release/package/pelmo14_${version}_amd64.deb"
-           build/release/package/SHA256SUMS build/linux-32/pelmo14
-           build/windows-x64/pelmo14.exe
-           "build/windows-x64/package/pelmo14-${version}-windows-x86_64.zip"
-           build/windows-x64/package/SHA256SUMS
-           build/windows/pelmo14.exe "build/windows/package/pelmo14-${version}-windows-i686.zip"
-           build/windows/package/SHA256SUMS)
+mapfile -t platforms < <(cd "$source_dir" && cmake -P packaging/platforms.cmake)
+[ "${#platforms[@]}" -gt 0 ] || { echo "FAIL: no platform in CMakePresets.json"; exit 1; }
 
 # Runs one step of a build in the current folder with its output in a log;
 # a step that fails ends the check (from a subshell, the subshell) with that
@@ -41,15 +33,23 @@ step() {
 build_copy() {
     step git clone -q "$source_dir" "$1"
     cd "$1" || exit 1
-    step cmake --preset release
-    step cmake --build --preset release
-    step cpack --preset deb
-    step cmake --preset linux-32 -DBUILD_TESTING=OFF
-    step cmake --build --preset linux-32
-    for preset in windows-x64 windows; do
-        step cmake --preset "$preset" -DBUILD_TESTING=OFF
-        step cmake --build --preset "$preset"
-        step cpack --preset "$preset"
+    local platform package configure
+    for platform in "${platforms[@]}"; do
+        read -r package configure <<<"$platform"
+        step cmake --preset "$configure" -DBUILD_TESTING=OFF
+        step cmake --build "build/$configure"
+        step cpack --preset "$package"
+    done
+}
+
+# The artefacts of the copy in $1, one path a line, relative to it: each
+# platform's program and the files of its package folder.
+artefacts() {
+    local platform configure
+    for platform in "${platforms[@]}"; do
+        read -r _ configure <<<"$platform"
+        (cd "$1" && find "build/$configure" -maxdepth 1 -type f \( -name pelmo14 -o -name pelmo14.exe \) &&
+            find "build/$configure/package" -maxdepth 1 -type f) | sort
     done
 }
 
@@ -93,10 +93,18 @@ echo "== second copy, $(($(date +%s) - started)) s later, umask 077, TZ=Pacific/
     build_copy "$work/second copy/src"
 ) || exit 1
 
+first_copy=$work/first/pelmo14
+second_copy="$work/second copy/src"
+mapfile -t listed < <(artefacts "$first_copy")
+if [ "$(artefacts "$second_copy")" != "$(printf '%s\n' "${listed[@]}")" ]; then
+    echo "DIFFERENT: the two builds made different files"
+    diff <(printf '%s\n' "${listed[@]}") <(artefacts "$second_copy") || true
+    exit 1
+fi
 different=0
-for artefact in "${artefacts[@]}"; do
-    first=$work/first/pelmo14/$artefact
-    second="$work/second copy/src/$artefact"
+for artefact in "${listed[@]}"; do
+    first=$first_copy/$artefact
+    second=$second_copy/$artefact
     if cmp -s "$first" "$second"; then
         echo "same: $artefact $(sha256sum <"$first" | cut -c1-64)"
     else
@@ -105,5 +113,5 @@ for artefact in "${artefacts[@]}"; do
         different=1
     fi
 done
-[ "$different" -eq 0 ] && echo "PASS: every artefact the same in both builds"
+[ "$different" -eq 0 ] && echo "PASS: all ${#listed[@]} artefacts of ${#platforms[@]} platforms the same in both builds"
 exit "$different"
