@@ -2,7 +2,7 @@
 # Checks that a released Linux program is hardened as its build promises.
 # Both forms: statically linked (no program interpreter), read-only
 # relocations (PT_GNU_RELRO), no text relocations, and the stack protector
-# in the project's own code. FORM "pie", a static position-independent
+# in each object of the project's own code that has a frame to guard. FORM "pie", a static position-independent
 # executable: ELF type DYN, relocations bound at start (BIND_NOW). FORM
 # "fixed", a static executable at fixed addresses: ELF type EXEC, with no
 # dynamic section at all, so nothing is left to bind after start.
@@ -34,8 +34,19 @@ esac
 ! grep -q ' INTERP ' <<<"$segments" || fail "has a program interpreter: not statically linked"
 grep -q ' GNU_RELRO ' <<<"$segments" || fail "no PT_GNU_RELRO segment"
 ! grep -q 'TEXTREL' <<<"$dynamic" || fail "text relocations"
-# Every object of the project's own code that has a protected frame calls
-# the check's failure routine (the _local form in 32-bit x86 code).
-protected=$(nm -A "$core" | grep -cE ' U __stack_chk_fail(_local)?$' || true)
-[ "$protected" -gt 0 ] || fail "no stack protector in $(basename "$core")"
-echo "PASS: $form: $type, no interpreter, PT_GNU_RELRO, $([ "$form" = pie ] && echo BIND_NOW || echo 'no dynamic section'), no TEXTREL, stack protector in $protected objects of $(basename "$core")"
+# The stack protector in every object of the project's own code that has a
+# frame it guards: each calls the check's failure routine (the _local form
+# in 32-bit x86 code). The objects below have no such frame (no local
+# array, no local whose address is taken) and must call it nowhere, so that
+# the list stays true as the code changes.
+unguarded='cell_list.cpp.o failures.cpp.o image.cpp.o'
+mapfile -t objects < <(ar t "$core" | sort)
+guarded=$(nm -A "$core" | sed -nE 's/^[^:]*:([^:]*):.* U __stack_chk_fail(_local)?$/\1/p' | sort -u)
+for object in "${objects[@]}"; do
+    if [[ " $unguarded " == *" $object "* ]]; then
+        ! grep -qxF "$object" <<<"$guarded" || fail "$object is guarded now: take it off the list"
+    else
+        grep -qxF "$object" <<<"$guarded" || fail "no stack protector in $object"
+    fi
+done
+echo "PASS: $form: $type, no interpreter, PT_GNU_RELRO, $([ "$form" = pie ] && echo BIND_NOW || echo 'no dynamic section'), no TEXTREL, stack protector in every guarded object of $(basename "$core") ($(wc -l <<<"$guarded") of ${#objects[@]})"

@@ -47,7 +47,7 @@ status=$(cat "$vm/status" 2>/dev/null || echo none)
 echo "emulated machine: $(($(date +%s) - started)) s, exit $machine, tests status $status"
 echo "== test cases run inside"
 counted=0
-bash "$here/../count-results.sh" "${records[@]}" || counted=$?
+python3 "$here/../count-results.py" "${records[@]}" || counted=$?
 if [ "$status" != 0 ] || [ "$counted" -ne 0 ]; then
     [ "$machine" -ne 124 ] || echo "the machine ran past $limit s and was stopped"
     echo "== what the tests printed"

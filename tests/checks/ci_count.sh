@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# CI's count (tests/ci.sh test, tests/count-results.py) fed the faults it
+# exists for, in a scratch copy of a small project (ci_project/) whose
+# README holds the test command: a record with every way a CTest case can
+# end, a failure that only a record shows, a missing record, a record left
+# by an earlier run, a record cut off, and GoogleTest's own record. Each
+# must give the count CTest and GoogleTest give, and fail where it says so.
+# Usage: ci_count.sh SOURCE_DIR GTEST_SHAPES_PROGRAM
+set -uo pipefail
+source_dir=$(cd "$1" && pwd)
+gtest_shapes=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp -r "$source_dir/tests/checks/ci_project" "$scratch/project"
+cd "$scratch/project" || exit 1
+problems=0
+
+# expect NAME pass|fail LAST_LINE COMMAND...: runs the command and checks
+# how it ends and its last line.
+expect() {
+    local name=$1 want=$2 line=$3 status=0 out
+    shift 3
+    out=$("$@" 2>&1) || status=$?
+    local got=pass
+    [ "$status" -eq 0 ] || got=fail
+    if [ "$got" != "$want" ] || [ "$(tail -n 1 <<<"$out")" != "$line" ]; then
+        echo "FAIL: $name: wanted $want with '$line', got $got (status $status):"
+        sed 's/^/    /' <<<"$out" | tail -n 20
+        problems=$((problems + 1))
+    else
+        echo "ok: $name: $line"
+    fi
+}
+
+# ci_test COMMAND: CI's test step with COMMAND as the README's test command.
+ci_test() {
+    printf '# ci_project\n\n    %s\n' "$1" >README.md
+    bash "$source_dir/tests/ci.sh" test
+}
+
+expect "every way a case ends" fail "2 passed, 4 failed, 1 skipped" \
+    ci_test "cmake --workflow --preset shapes"
+expect "all passing" pass "1 passed, 0 failed, 0 skipped" \
+    ci_test "cmake --workflow --preset passing"
+cp build/passing/test-results/ctest.xml "$scratch/earlier.xml"
+touch -d '2 hours ago' "$scratch/earlier.xml"
+expect "no record from this run, one from an earlier run" fail "0 passed, 0 failed, 0 skipped" \
+    ci_test "cmake --workflow --preset passing --list-presets"
+expect "a record older than the run" fail "0 passed, 0 failed, 0 skipped" \
+    ci_test "cmake --workflow --preset passing && cp -p $scratch/earlier.xml build/passing/test-results/ctest.xml"
+expect "a failure that only the record shows" fail "0 passed, 1 failed, 0 skipped" \
+    ci_test "cmake --workflow --preset passing && sed -i 's/status=\"run\"/status=\"fail\"/' build/passing/test-results/ctest.xml"
+expect "a record cut off" fail "0 passed, 0 failed, 0 skipped" \
+    ci_test "cmake --workflow --preset passing && truncate -s 300 build/passing/test-results/ctest.xml"
+expect "a test command with no test step" fail "the test command runs no test step" \
+    ci_test "cmake --workflow --preset none"
+
+"$gtest_shapes" --gtest_output="xml:$scratch/gtest.xml" >/dev/null 2>&1
+expect "GoogleTest's record" fail "1 passed, 1 failed, 2 skipped" \
+    python3 "$source_dir/tests/count-results.py" "$scratch/gtest.xml"
+"$gtest_shapes" --gtest_filter=Shapes.Passes --gtest_output="xml:$scratch/gtest-pass.xml" >/dev/null 2>&1
+expect "GoogleTest's record, passing" pass "1 passed, 0 failed, 0 skipped" \
+    python3 "$source_dir/tests/count-results.py" "$scratch/gtest-pass.xml"
+
+[ "$problems" -eq 0 ] && echo "PASS" || { echo "FAIL: $problems"; exit 1; }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# What CI does, in the project folder it is started in (.ci/run calls it):
+#   install  runs the README's line that installs what its test command
+#            needs (as root, without asking);
+#   test     runs the README's test command, shows what was made, and last
+#            counts every test case that ran, from the runners' own records:
+#            one CTest record per test step of the command's workflows, and
+#            the records that runs inside those steps leave beside them (the
+#            emulated machine's, the source archive's own). Records of an
+#            earlier run are deleted first and never count; a missing,
+#            stale or broken record, or a failure in any record, fails the
+#            run even when the command itself succeeded.
+# Usage: ci.sh install|test
+set -euo pipefail
+tests_dir=$(cd "$(dirname "$0")" && pwd)
+
+readme_line() { grep -m1 "^    $1" README.md | sed 's/^    //'; }
+
+install() {
+    local line
+    line=$(readme_line 'sudo dpkg --add-architecture ')
+    [ -n "$line" ] || { echo "no install line for the test command in README.md" >&2; exit 1; }
+    line=${line//sudo /}
+    line=${line//apt-get update/apt-get update -qq}
+    line=${line//apt-get install/apt-get install -y -qq}
+    echo "== $line"
+    DEBIAN_FRONTEND=noninteractive bash -c "$line"
+}
+
+show_packages() {
+    local folder zip
+    for folder in build/*/package; do
+        [ -d "$folder" ] || continue
+        echo "== $folder"
+        [ ! -f "$folder/check-deb.txt" ] || cat "$folder/check-deb.txt"
+        for zip in "$folder"/*.zip; do
+            [ -e "$zip" ] || continue
+            echo "$zip:"
+            cmake -E tar tvf "$zip"
+        done
+        [ ! -f "$folder/SHA256SUMS" ] || cat "$folder/SHA256SUMS"
+    done
+}
+
+run_tests() {
+    local command workflows listed folder record tested=0 counted=0
+    command=$(readme_line 'cmake --workflow ')
+    [ -n "$command" ] || { echo "no test command in README.md"; exit 1; }
+    workflows=$(grep -o -- '--workflow --preset [^ ]*' <<<"$command" | cut -d' ' -f3 | paste -sd';')
+    listed=$(cmake -DWORKFLOWS="$workflows" -P "$tests_dir/workflow-records.cmake")
+    [ -n "$listed" ] || { echo "the test command runs no test step"; exit 1; }
+    local -a records
+    mapfile -t records <<<"$listed"
+    folder=$(basename "$(dirname "${records[0]}")")
+    rm -rf build/*/"$folder"
+    mkdir -p build
+    touch build/ci-started
+    echo "== $command"
+    bash -c "$command" || tested=$?
+    [ "$tested" -ne 0 ] || show_packages
+    echo "== test cases run"
+    for record in build/*/"$folder"/*.xml; do
+        [ -e "$record" ] || continue
+        case " ${records[*]} " in
+        *" $record "*) ;;
+        *) records+=("$record") ;;
+        esac
+    done
+    python3 "$tests_dir/count-results.py" --since build/ci-started "${records[@]}" || counted=$?
+    [ "$tested" -eq 0 ] && [ "$counted" -eq 0 ]
+}
+
+case "${1:-}" in
+install) install ;;
+test) run_tests ;;
+*) echo "usage: ci.sh install|test" >&2; exit 2 ;;
+esac
