@@ -4,9 +4,9 @@
 # program and everything its package folder holds (packages, SHA256SUMS).
 # Each copy is a clone of the committed HEAD in a folder of its own; the
 # second is made at least a minute after the first, under umask 077 and
-# another time zone. Programs and packages only, no tests. Where two
-# artefacts differ it shows where: diffoscope when it is installed, else
-# cmp -l on the extracted files.
+# another time zone; both are of the commit that HEAD named when the check
+# started. Programs and packages only, no tests. Every artefact is
+# compared, and where two differ compare-builds.sh shows where.
 # Stops at the first configure, build or package step that fails, with
 # that step's log.
 # Usage: rebuild-check.sh
@@ -14,6 +14,7 @@ set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+commit=$(git -C "$source_dir" rev-parse HEAD)
 mapfile -t platforms < <(cd "$source_dir" && cmake -P packaging/platforms.cmake)
 [ "${#platforms[@]}" -gt 0 ] || { echo "FAIL: no platform in CMakePresets.json"; exit 1; }
 
@@ -33,6 +34,7 @@ step() {
 build_copy() {
     step git clone -q "$source_dir" "$1"
     cd "$1" || exit 1
+    step git checkout -q "$commit"
     local platform package configure
     for platform in "${platforms[@]}"; do
         read -r package configure <<<"$platform"
@@ -50,34 +52,6 @@ artefacts() {
         read -r _ configure <<<"$platform"
         (cd "$1" && find "build/$configure" -maxdepth 1 -type f \( -name pelmo14 -o -name pelmo14.exe \) &&
             find "build/$configure/package" -maxdepth 1 -type f) | sort
-    done
-}
-
-# Shows where two files differ.
-show_difference() {
-    if command -v diffoscope >/dev/null; then
-        diffoscope "$1" "$2" | head -n 60 || true
-        return
-    fi
-    local a=$work/unpacked-a b=$work/unpacked-b
-    rm -rf "$a" "$b" && mkdir -p "$a" "$b"
-    case "$1" in
-    *.deb)
-        diff <(ar tv "$1") <(ar tv "$2") || true
-        diff <(dpkg-deb -c "$1") <(dpkg-deb -c "$2") || true
-        dpkg-deb -R "$1" "$a"
-        dpkg-deb -R "$2" "$b"
-        ;;
-    *.zip)
-        diff <(cmake -E tar tvf "$1") <(cmake -E tar tvf "$2") || true
-        (cd "$a" && cmake -E tar xf "$1")
-        (cd "$b" && cmake -E tar xf "$2")
-        ;;
-    *) cmp -l "$1" "$2" | head -n 20 || true; return ;;
-    esac
-    diff -r "$a" "$b" | head -n 20 || true
-    (cd "$a" && find . -type f) | while read -r file; do
-        cmp -s "$a/$file" "$b/$file" || { echo "$file:"; cmp -l "$a/$file" "$b/$file" | head -n 10; }
     done
 }
 
@@ -101,17 +75,4 @@ if [ "$(artefacts "$second_copy")" != "$(printf '%s\n' "${listed[@]}")" ]; then
     diff <(printf '%s\n' "${listed[@]}") <(artefacts "$second_copy") || true
     exit 1
 fi
-different=0
-for artefact in "${listed[@]}"; do
-    first=$first_copy/$artefact
-    second=$second_copy/$artefact
-    if cmp -s "$first" "$second"; then
-        echo "same: $artefact $(sha256sum <"$first" | cut -c1-64)"
-    else
-        echo "DIFFERENT: $artefact"
-        show_difference "$first" "$second"
-        different=1
-    fi
-done
-[ "$different" -eq 0 ] && echo "PASS: all ${#listed[@]} artefacts of ${#platforms[@]} platforms the same in both builds"
-exit "$different"
+bash "$source_dir/packaging/compare-builds.sh" "$first_copy" "$second_copy" "${listed[@]}"

@@ -42,5 +42,9 @@ function(pelmo14_e2e_suite)
                      ${E_RUNNER})
     set_tests_properties(windows_readme_examples PROPERTIES TIMEOUT 300
                          ${PELMO14_TEST_PROPERTIES})
+    # An example indented otherwise is not skipped in silence.
+    add_test(NAME windows_readme_examples_refuses_a_misplaced_prompt
+             COMMAND bash ${tests_dir}/windows/misplaced_prompt.sh ${E_README} ${E_PROGRAM}
+                     ${E_RUNNER})
   endif()
 endfunction()

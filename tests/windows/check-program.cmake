@@ -2,10 +2,10 @@
 # that it runs with no DLL beyond the system's own, unless its header asks
 # for address-space randomisation (DYNAMIC_BASE, and HIGH_ENTROPY_VA on
 # x86_64) and non-executable data (NX_COMPAT), and unless its version
-# resource holds each of the strings that Windows shows, read back from the
-# file (strings -el: each UTF-16 string of the resource on a line, a key
-# then its value).
-# Usage: cmake -DOBJDUMP=... -DSTRINGS=... -DPROGRAM=... -DPROCESSOR=i686|x86_64
+# resource, read back from the file by windres, holds the version as
+# numbers (FILEVERSION, PRODUCTVERSION) and each string that Windows shows.
+# Every problem found is reported, then the check fails.
+# Usage: cmake -DOBJDUMP=... -DWINDRES=... -DPROGRAM=... -DPROCESSOR=i686|x86_64
 #              -DVERSION=... -DDESCRIPTION=... -DCOPYRIGHT=... -P check-program.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
@@ -38,25 +38,41 @@ foreach(flag ${wanted})
   message(STATUS "has ${flag}")
 endforeach()
 
-execute_process(COMMAND ${STRINGS} -a -el ${PROGRAM} OUTPUT_VARIABLE text RESULT_VARIABLE status)
+execute_process(COMMAND ${WINDRES} -i ${PROGRAM} -J coff -O rc OUTPUT_VARIABLE resource
+                RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${STRINGS} -a -el ${PROGRAM} failed")
+  message(FATAL_ERROR "${WINDRES} could not read the resources of ${PROGRAM}")
 endif()
-string(REPLACE ";" "," text "${text}")
-string(REPLACE "\n" ";" lines "${text}")
+set(problems)
+# The numbers: the version's three parts and 0, as Explorer shows them.
+string(REPLACE "." "," numbers "${VERSION},0")
+foreach(key FILEVERSION PRODUCTVERSION)
+  if(NOT resource MATCHES "\n *${key} ([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)\n")
+    list(APPEND problems "no ${key} in the version resource")
+    continue()
+  endif()
+  set(value "${CMAKE_MATCH_1},${CMAKE_MATCH_2},${CMAKE_MATCH_3},${CMAKE_MATCH_4}")
+  if(NOT value STREQUAL numbers)
+    list(APPEND problems "${key} is ${value}, not ${numbers}")
+  endif()
+  message(STATUS "${key}: ${value}")
+endforeach()
+# The strings, one VALUE "Key", "value" line each.
 foreach(pair "FileVersion=${VERSION}" "ProductVersion=${VERSION}" "ProductName=pelmo14"
              "FileDescription=${DESCRIPTION}" "LegalCopyright=${COPYRIGHT}"
              "OriginalFilename=pelmo14.exe")
   string(REGEX REPLACE "=.*" "" key "${pair}")
   string(REGEX REPLACE "^[^=]*=" "" wanted "${pair}")
-  list(FIND lines "${key}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${PROGRAM} has no ${key} in its version resource")
+  if(NOT resource MATCHES "\n *VALUE \"${key}\", \"([^\"]*)\"\n")
+    list(APPEND problems "no ${key} in the version resource")
+    continue()
   endif()
-  math(EXPR at "${at} + 1")
-  list(GET lines ${at} value)
-  if(NOT value STREQUAL wanted)
-    message(FATAL_ERROR "${PROGRAM}: ${key} is '${value}', not '${wanted}'")
+  if(NOT CMAKE_MATCH_1 STREQUAL wanted)
+    list(APPEND problems "${key} is '${CMAKE_MATCH_1}', not '${wanted}'")
   endif()
-  message(STATUS "${key}: ${value}")
+  message(STATUS "${key}: ${CMAKE_MATCH_1}")
 endforeach()
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "${PROGRAM}:\n  ${text}")
+endif()

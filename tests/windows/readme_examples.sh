@@ -9,7 +9,8 @@
 # in order, in one batch file in one scratch folder that holds the program,
 # so that what one sets (a file, a variable) the next one has. The line
 # numbers in the source positions that failure reports name move with the
-# code, so they are compared by form.
+# code, so they are compared by form. A line that begins with the prompt
+# indented otherwise would not be run: it fails the check.
 # Usage: readme_examples.sh README_TXT PROGRAM WINE_RUN
 set -euo pipefail
 readme=$(realpath "$1")
@@ -18,6 +19,13 @@ run=$(realpath "$3")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$program" "$scratch/pelmo14.exe"
+
+misplaced=$(tr -d '\r' <"$readme" | grep -nE '^[[:space:]]*C:\\pelmo14>' | grep -vE '^[0-9]+:    C:\\pelmo14>' || true)
+if [ -n "$misplaced" ]; then
+    echo "FAIL: an example whose prompt is not indented by four spaces would not be run:"
+    echo "$misplaced"
+    exit 1
+fi
 
 # The batch file (each command after a marker line that it echoes) and the
 # expected text (each command's marker, then what it shows).
