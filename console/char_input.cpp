@@ -16,10 +16,12 @@ void Initialize_Standard_Input()
     Current_In = &Standard_In;
 }
 
+// C promises one character of push-back after a read, and every push-back
+// here follows the read it undoes: a refusal is checked for, never seen.
 void Ungetc(int C, Input_File& File, const char* Tag)
 {
-    if (C != End_Of_Input && std::ungetc(C, File.Stream) == EOF) {
-        throw Device_Error(Tag);
+    if (C != End_Of_Input && std::ungetc(C, File.Stream) == EOF) { // GCOVR_EXCL_BR_LINE
+        throw Device_Error(Tag);                                   // GCOVR_EXCL_LINE
     }
 }
 

@@ -122,7 +122,10 @@ bool Scan_Based(Scan_State& S, Unsigned Base, Unsigned& Value)
 }
 
 // The exponent, 0 when there is none; then Scan_Index has not moved. An
-// integer has no negative exponent.
+// integer has no negative exponent. The loader stores after the mark and
+// its plus only digits, and an underscore only after a digit, so the two
+// tests marked below never see anything else: they keep the scan whole on
+// its own.
 int Scan_Exponent(Scan_State& S)
 {
     if (S.Scan_Index >= S.Buffer.Fill_Index || !Is_Exponent_Mark(S.Current())) {
@@ -137,8 +140,8 @@ int Scan_Exponent(Scan_State& S)
     } else if (Look.Current() == '-') {
         return 0;
     }
-    if (!Is_Digit(Look.Current())) {
-        return 0;
+    if (!Is_Digit(Look.Current())) { // GCOVR_EXCL_BR_LINE
+        return 0;                     // GCOVR_EXCL_LINE
     }
     int Exponent = 0;
     while (!Look.At_End()) {
@@ -147,10 +150,10 @@ int Scan_Exponent(Scan_State& S)
                 Exponent = 10 * Exponent + (Look.Current() - '0');
             }
             ++Look.Scan_Index;
-        } else if (Look.Current() == '_') {
+        } else if (Look.Current() == '_') { // GCOVR_EXCL_BR_LINE
             Scan_Underscore(Look, false);
         } else {
-            break;
+            break; // GCOVR_EXCL_LINE
         }
     }
     S.Scan_Index = Look.Scan_Index;
@@ -188,9 +191,11 @@ template <typename Num> Num Scan_Integer(Scan_State& S)
     if (S.Buffer.Over_Long) {
         Fail();
     }
+    // The loader stores a literal's first character, and the one after
+    // its sign, only when it is a digit: checked, never seen otherwise.
     const bool Minus = Scan_Sign(S);
-    if (!Is_Digit(S.Current())) {
-        Fail();
+    if (!Is_Digit(S.Current())) { // GCOVR_EXCL_BR_LINE
+        Fail();                   // GCOVR_EXCL_LINE
     }
     const Num_Unsigned Value = Scan_Raw_Unsigned(S);
     if (Value <= Largest) {
@@ -210,7 +215,9 @@ void Check_End_Of_Field(const Scan_State& S)
 }
 
 // The whole read for one integer type; Made_At names where it is made for
-// that type.
+// that type. (Marked below: a handler's branch for a failure of another
+// type, which the unwinder never takes into a try block with nothing to
+// clean up.)
 template <typename Num> Num Get_Int(Input_File& File, const char* Made_At)
 {
     Literal_Buffer Buffer;
@@ -219,7 +226,7 @@ template <typename Num> Num Get_Int(Input_File& File, const char* Made_At)
     Num Item;
     try {
         Item = Scan_Integer<Num>(S);
-    } catch (const Constraint_Error&) {
+    } catch (const Constraint_Error&) { // GCOVR_EXCL_BR_LINE
         throw Data_Error(PELMO14_TAG, " instantiated at ", Made_At);
     }
     Check_End_Of_Field(S);

@@ -16,13 +16,15 @@ namespace {
 constexpr int Later_Reads = 5;
 
 // One read with one retry: a malformed entry gets the retry message, the rest
-// of its line is skipped, and the second read is not guarded.
+// of its line is skipped, and the second read is not guarded. (Marked: the
+// handler's branch for another failure, which the unwinder never takes into
+// a try block with nothing to clean up.)
 std::int32_t Guarded_Read()
 {
     std::int32_t Item;
     try {
         Get(Item);
-    } catch (const Data_Error&) {
+    } catch (const Data_Error&) { // GCOVR_EXCL_BR_LINE
         Put("The input was not correct. Please enter an integer.   ");
         Skip_Line(*Current_In, 1);
         Get(Item);

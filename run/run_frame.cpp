@@ -29,7 +29,7 @@ void Shut_Down()
     Runtime_Finalized = true;
     try {
         Close_Standard_Files();
-    } catch (const Failure& Closing) {
+    } catch (const Failure& Closing) { // GCOVR_EXCL_BR_LINE (see Run_Program)
         throw Program_Error(Closing.Msg);
     }
 }
@@ -38,7 +38,7 @@ void Last_Chance_Handler(const Failure& Occurrence) noexcept
 {
     try {
         Shut_Down();
-    } catch (const Failure& Closing) {
+    } catch (const Failure& Closing) { // GCOVR_EXCL_BR_LINE (see Run_Program)
         // Only the failure of the closing itself is reported then.
         Last_Chance_Handler(Closing);
     }
@@ -52,6 +52,10 @@ void Last_Chance_Handler(const Failure& Occurrence) noexcept
     std::exit(1);
 }
 
+// Every failure of the run is reported here. The handlers' branches for an
+// exception of another type (marked GCOVR_EXCL_BR_LINE) are the compiler's:
+// the unwinder never takes them, since nothing in these try blocks needs
+// cleaning up, and the program raises failures only.
 int Run_Program()
 {
     platform::Ignore_Broken_Pipe_Signal();
@@ -60,7 +64,7 @@ int Run_Program()
         Initialize_Standard_Input();
         pelmo14();
         Shut_Down();
-    } catch (const Failure& Occurrence) {
+    } catch (const Failure& Occurrence) { // GCOVR_EXCL_BR_LINE
         Last_Chance_Handler(Occurrence);
     }
     return Exit_Status;

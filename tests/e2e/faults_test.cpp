@@ -176,6 +176,8 @@ TEST(Heap_Exhausted, ReportStandsWhenMallocRefusesEverything)
 {
 #if defined(PELMO14_SANITIZE)
     GTEST_SKIP() << "the sanitizer owns malloc in this build";
+#elif defined(PELMO14_COVERAGE)
+    GTEST_SKIP() << "the coverage build's profiler needs malloc to write its counts at the end";
 #elif !defined(REFUSE_MALLOC_SHIM)
     GTEST_SKIP() << "preloading a fault injector (LD_PRELOAD) needs the dynamically linked Linux "
                     "build";

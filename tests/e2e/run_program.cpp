@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <regex>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -90,6 +91,19 @@ void Pump(int In_Fd, const std::string& Input, int Out_Fd, std::string& Out,
             }
         }
     }
+}
+
+// A coverage build's profiler writes its counts when the program ends, and
+// says on standard error when it cannot (under a size limit it is told to
+// write none): those lines are the profiler's, not the program's.
+std::string Without_Profiler_Lines(const std::string& Err)
+{
+#if defined(PELMO14_COVERAGE)
+    const std::regex Profiler("(libgcov )?profiling(:| error:)[^\n]*\n");
+    return std::regex_replace(Err, Profiler, "");
+#else
+    return Err;
+#endif
 }
 
 } // namespace
@@ -202,6 +216,11 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit Limit{Options.Limit, Options.Limit};
             setrlimit(RLIMIT_FSIZE, &Limit);
+#if defined(PELMO14_COVERAGE)
+            // The limit would cut the profiler's count files short and spoil
+            // every later run's counts: it writes none for this run.
+            setenv("GCOV_PREFIX", "/dev/null/no-counts", 1);
+#endif
             break;
         }
         }
@@ -249,7 +268,7 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
         unlink(Out_Name.c_str());
     }
     Result.Out = From_Native(Result.Out);
-    Result.Err = From_Native(Result.Err);
+    Result.Err = From_Native(Without_Profiler_Lines(Result.Err));
     return Result;
 }
 

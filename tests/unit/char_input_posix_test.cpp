@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 #include "console/char_input.hpp"
+#include "platform/platform.hpp"
 #include "failure_capture.hpp"
 
 namespace pelmo14 {
@@ -26,6 +28,17 @@ TEST(Char_Input_Device, ReadErrorRaisesDeviceError)
               Getc_Tag);
     EXPECT_EQ(Message_Of<Device_Error>([&] { Skip_Line(File, 1); }), Getc_Tag);
     std::fclose(File.Stream);
+}
+
+// A standard input whose descriptor cannot be examined is not taken for a
+// regular file: its form feeds stay ordinary characters.
+TEST(Char_Input_Device, AStreamThatCannotBeExaminedIsNoRegularFile)
+{
+    std::FILE* Stream = std::fopen("/dev/null", "r");
+    ASSERT_NE(Stream, nullptr);
+    close(fileno(Stream));
+    EXPECT_FALSE(platform::Is_Regular_File(Stream));
+    std::fclose(Stream);
 }
 
 } // namespace

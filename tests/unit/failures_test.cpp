@@ -31,6 +31,27 @@ TEST(Failures, TagNamesFileAndLineWithoutDirectories)
     EXPECT_EQ(Tag, "failures_test.cpp:" + std::to_string(__LINE__ - 1));
 }
 
+// The name each kind has in a failure report, and PROGRAM_ERROR for a value
+// that is no kind at all.
+TEST(Failures, EachKindHasItsReportName)
+{
+    const struct {
+        Failure_Kind Kind;
+        const char* Name;
+    } Names[] = {
+        {Failure_Kind::Data_Error, "PELMO14.IO_EXCEPTIONS.DATA_ERROR"},
+        {Failure_Kind::End_Error, "PELMO14.IO_EXCEPTIONS.END_ERROR"},
+        {Failure_Kind::Device_Error, "PELMO14.IO_EXCEPTIONS.DEVICE_ERROR"},
+        {Failure_Kind::Storage_Error, "STORAGE_ERROR"},
+        {Failure_Kind::Program_Error, "PROGRAM_ERROR"},
+        {Failure_Kind::Constraint_Error, "CONSTRAINT_ERROR"},
+        {static_cast<Failure_Kind>(99), "PROGRAM_ERROR"},
+    };
+    for (const auto& N : Names) {
+        EXPECT_STREQ(Full_Name(N.Kind), N.Name);
+    }
+}
+
 TEST(Failures, KindsAreCaughtApart)
 {
     bool Absorbed = false;

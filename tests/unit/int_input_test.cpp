@@ -67,6 +67,9 @@ TEST_P(Int_Input, Literals)
         F("1__0\n", Conv, "_0\n"),
         F("1_\n", Conv),
         F("_1\n", Conv, "_1\n"),
+        // An underscore in a based part must stand between two digits.
+        F("16#F_#\n", Conv),
+        F("16#F_\n", Conv),
         V("16#FF#\n", 255),
         V("16#ff#\n", 255),
         V("16:FF:\n", 255),

@@ -40,5 +40,24 @@ TEST_F(Shut_Down_Once, AFailedLineEndBecomesProgramError)
     EXPECT_NO_THROW(Shut_Down()); // the second request does nothing
 }
 
+// A failure whose shut-down fails too: the report names the closing's
+// failure alone, as PROGRAM_ERROR with the refused line end's tag, and the
+// run ends with status 1.
+TEST_F(Shut_Down_Once, AFailedClosingIsTheFailureReported)
+{
+    Put("heading");
+    Log.Refuse_From = Log.Written;
+    const std::string Device_Tag = test::Message_Of<Device_Error>([] { New_Line(Standard_Out); });
+    EXPECT_EXIT(Last_Chance_Handler(Data_Error("int_input.cpp:1")), ::testing::ExitedWithCode(1),
+                "^\nraised PROGRAM_ERROR : " + Device_Tag + "\n$");
+}
+
+// A failure without a message is reported by its name alone.
+TEST_F(Shut_Down_Once, AFailureWithoutAMessageIsReportedByName)
+{
+    EXPECT_EXIT(Last_Chance_Handler(Storage_Error("")), ::testing::ExitedWithCode(1),
+                "^\nraised STORAGE_ERROR\n$");
+}
+
 } // namespace
 } // namespace pelmo14
