@@ -34,6 +34,8 @@ const char* Full_Name(Failure_Kind Kind) noexcept;
 
 // One type per kind, so that a handler can take exactly the kind it absorbs.
 template <Failure_Kind K> struct Failure_Of : Failure {
+    // Make_Failure sets every member of the base, which cppcheck does not see.
+    // cppcheck-suppress uninitDerivedMemberVar
     explicit Failure_Of(const char* Piece_1, const char* Piece_2 = "",
                         const char* Piece_3 = "") noexcept
         : Failure(Make_Failure(K, Piece_1, Piece_2, Piece_3))

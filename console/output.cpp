@@ -47,9 +47,12 @@ void Close_Standard_Files()
     Close(Standard_Out);
 }
 
+// setvbuf fails only for a mode or size it does not know, or once the stream
+// has been used; it runs before any output, with _IONBF, so its result
+// says nothing.
 void Make_Unbuffered(Text_File& File)
 {
-    std::setvbuf(File.Stream, nullptr, _IONBF, 0);
+    (void)std::setvbuf(File.Stream, nullptr, _IONBF, 0);
 }
 
 void Write_Buf(Text_File& File, const char* Bytes, std::size_t Count)

@@ -65,7 +65,8 @@ std::size_t Usable_Size(void* Block) noexcept
 void Ignore_Broken_Pipe_Signal() noexcept
 {
 #if !defined(_WIN32)
-    std::signal(SIGPIPE, SIG_IGN);
+    // SIG_ERR comes back only for a signal number that does not exist.
+    (void)std::signal(SIGPIPE, SIG_IGN);
 #endif
 }
 

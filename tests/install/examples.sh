@@ -4,8 +4,9 @@
 # escapes undone: lines that begin with "$ " are commands, run in order in
 # one scratch folder with the program on PATH; the lines after a command
 # are what it writes, standard output and standard error together, as on a
-# terminal. The line numbers in the source positions that failure reports
-# name move with the code, so they are compared by form.
+# terminal. Every byte is compared, the source positions that failure
+# reports name included: a raising point that moves must move in the page
+# too.
 # A program for another machine runs through RUNNER (an emulator), which
 # a pelmo14 of the scratch folder's own on PATH calls.
 # Usage: examples.sh PAGE PROGRAM [RUNNER]
@@ -39,8 +40,7 @@ run() {
     local actual expected
     expected=$(printf '%s\n' "${output[@]}")
     actual=$(cd "$scratch/run" && PATH="$program_dir:$PATH" bash -c "$command" 2>&1) || true
-    local tag='s/\.cpp:[0-9][0-9]*/.cpp:N/g'
-    if [ "$(sed "$tag" <<<"$actual")" != "$(sed "$tag" <<<"$expected")" ]; then
+    if [ "$actual" != "$expected" ]; then
         echo "FAIL: \$ $command"
         diff <(echo "$expected") <(echo "$actual") || true
         failed=$((failed + 1))

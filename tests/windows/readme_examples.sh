@@ -7,10 +7,10 @@
 # it, up to the next command or the next line of text, are what it shows
 # (empty lines at the end belong to the text around it). The commands run
 # in order, in one batch file in one scratch folder that holds the program,
-# so that what one sets (a file, a variable) the next one has. The line
-# numbers in the source positions that failure reports name move with the
-# code, so they are compared by form. A line that begins with the prompt
-# indented otherwise would not be run: it fails the check.
+# so that what one sets (a file, a variable) the next one has. Every byte
+# is compared, the source positions that failure reports name included: a
+# raising point that moves must move in the README too. A line that begins
+# with the prompt indented otherwise would not be run: it fails the check.
 # Usage: readme_examples.sh README_TXT PROGRAM WINE_RUN
 set -euo pipefail
 readme=$(realpath "$1")
@@ -54,10 +54,8 @@ sed -i 's/$/\r/' "$scratch/examples.cmd"
 
 (cd "$scratch" && "$run" cmd /c examples.cmd </dev/null >"$scratch/actual" 2>&1) || true
 # Files, not process substitution: the emulated machine has no /dev/fd.
-tag='s/\.cpp:[0-9][0-9]*/.cpp:N/g'
-sed "$tag" "$scratch/expected" >"$scratch/expected.form"
-tr -d '\r' <"$scratch/actual" | sed "$tag" >"$scratch/actual.form"
-if ! diff "$scratch/expected.form" "$scratch/actual.form"; then
+tr -d '\r' <"$scratch/actual" >"$scratch/actual.text"
+if ! diff "$scratch/expected" "$scratch/actual.text"; then
     echo "FAIL: the README's examples show otherwise (< README, > the program)"
     exit 1
 fi
