@@ -141,7 +141,7 @@ int Scan_Exponent(Scan_State& S)
         return 0;
     }
     if (!Is_Digit(Look.Current())) { // GCOVR_EXCL_BR_LINE
-        return 0;                     // GCOVR_EXCL_LINE
+        return 0;                    // GCOVR_EXCL_LINE
     }
     int Exponent = 0;
     while (!Look.At_End()) {

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 TEST(Shapes, Passes) {}
-TEST(Shapes, Fails) { FAIL() << "on purpose"; }
-TEST(Shapes, SkipsItself) { GTEST_SKIP() << "on purpose"; }
+TEST(Shapes, Fails)
+{
+    FAIL() << "on purpose";
+}
+TEST(Shapes, SkipsItself)
+{
+    GTEST_SKIP() << "on purpose";
+}
 TEST(Shapes, DISABLED_IsDisabled) {}

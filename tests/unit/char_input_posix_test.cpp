@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "console/char_input.hpp"
-#include "platform/platform.hpp"
 #include "failure_capture.hpp"
+#include "platform/platform.hpp"
 
 namespace pelmo14 {
 namespace {
