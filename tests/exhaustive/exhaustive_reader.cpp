@@ -1,8 +1,9 @@
 // Every short input, read by the integer Get and by the independent literal
-// model, in both input modes (a regular file, where FF is a page mark, and
-// a pipe): they must agree on the outcome, the tag class, the value and
-// what is left unread. Small faults live at the edges of the lexical rules,
-// and every edge of a short input is here.
+// model, from a memory stream in both input modes (flagged as a regular
+// file, where FF is a page mark, and not, as a pipe): they must agree on
+// the outcome, the tag class, the value and what is left unread. Small
+// faults live at the edges of the lexical rules, and every edge of a short
+// input is here.
 //
 // Usage: exhaustive_reader bytes|lexical MAX_LENGTH [SLICE SLICES]
 //   bytes: all 256 byte values; lexical: the characters that the rules
