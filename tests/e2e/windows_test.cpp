@@ -61,5 +61,31 @@ TEST_P(Windows_Input, CtrlZEndsTheInput)
     }
 }
 
+// A file that Notepad saved as "UTF-8 with BOM": the mark's three bytes are
+// no part of an integer, so the first line gets the retry message and is
+// skipped, its value with it; six values are listed before the input ends.
+TEST_P(Windows_Input, AByteOrderMarkLosesTheFirstValue)
+{
+    const Run_Result R = Run_With("\xEF\xBB\xBF"
+                                  "5\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+    const std::string Six = Complete_Run({3, 4, 5, 6, 7, 8}, {true});
+    EXPECT_EQ(R.Out, Six.substr(0, Six.size() - Closing.size()) + Prompt);
+    EXPECT_TRUE(std::regex_match(R.Err, Report(Io + "END_ERROR", Char_Tag))) << R.Err;
+    EXPECT_EQ(R.Status, 1);
+}
+
+// A file that Windows PowerShell 5.1's ">" wrote, in UTF-16: its first entry
+// is refused, and the retry meets the zero byte after the line end.
+TEST_P(Windows_Input, Utf16EndsWithDataError)
+{
+    const Run_Result R = Run_With(std::string("\xFF\xFE"
+                                              "5\0\r\0\n\0"
+                                              "3\0\r\0\n\0",
+                                              14));
+    EXPECT_EQ(R.Out, Banner + Prompt + Retry + "\n");
+    EXPECT_TRUE(std::regex_match(R.Err, Report(Io + "DATA_ERROR", Conversion_Tag))) << R.Err;
+    EXPECT_EQ(R.Status, 1);
+}
+
 } // namespace
 } // namespace pelmo14::e2e
