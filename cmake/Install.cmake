@@ -35,6 +35,9 @@ else()
   else()
     set(overrides packaging/lintian-overrides-pie)
   endif()
+  # It belongs to the Debian package alone: a component of its own, which a
+  # plain install leaves out and the package takes (packaging/Package.cmake).
   install(FILES ${overrides}
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pelmo14)
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pelmo14
+          COMPONENT debian EXCLUDE_FROM_ALL)
 endif()

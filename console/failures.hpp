@@ -55,9 +55,10 @@ using Constraint_Error = Failure_Of<Failure_Kind::Constraint_Error>;
 // The location tag of the line it stands on: "file.cpp:LINE", a string
 // literal built by the compiler, so that the tag follows the code when it
 // moves. Most raising points throw it on their own line and so name
-// themselves; four that are reached from several places (the character
-// read and push-back, the literal read and push-back) keep theirs in a
-// named constant, which names the constant's own definition line instead.
+// themselves; four keep theirs in a named constant, which names the
+// constant's own definition line instead: the character read and the
+// literal read, which several places raise from, and the two push-backs,
+// each raised from one place, whose constants let the tests name their tags.
 #define PELMO14_STR2(X) #X
 #define PELMO14_STR(X) PELMO14_STR2(X)
 #define PELMO14_TAG __FILE_NAME__ ":" PELMO14_STR(__LINE__)

@@ -14,6 +14,7 @@
 #include "posix_streams.hpp"
 #include "program/pelmo14.hpp"
 #include "run/heap.hpp"
+#include "run_state.hpp"
 #include "standard_files.hpp"
 
 namespace {
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     {
         const pelmo14::test::Standard_Files_Swap Files(open_memstream(&Out_Bytes, &Out_Size),
                                                        {pelmo14::test::Open_Text(Input), Regular});
-        pelmo14::Available_Memory = 0;
+        const pelmo14::test::Fresh_Run_State Fresh;
         try {
             pelmo14::pelmo14();
             Completed = true;

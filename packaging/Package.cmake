@@ -39,6 +39,8 @@ else()
     execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                     OUTPUT_VARIABLE PELMO14_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
   else()
+    # Read by hand rather than by dpkg-parsechangelog, which comes with
+    # dpkg-dev: the release build needs nothing beyond cmake, ninja and g++.
     file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)
     string(REGEX REPLACE "^ -- .*>  " "" changelog_date "${trailer}")
     execute_process(COMMAND date -u -d "${changelog_date}" +%s
@@ -83,5 +85,9 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # What a plain install gives, and the package's own files besides
+  # (cmake/Install.cmake's debian component: the lintian override).
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
+                                   "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
 endif()
 include(CPack)

@@ -2,9 +2,9 @@
 # The source archive builds alone: makes pelmo14-VERSION.tar.gz from the
 # release build, checks that it holds exactly the files that git tracks,
 # unpacks it in an empty folder outside any git checkout and there runs the
-# README's run command (given a complete dialogue) and the default workflow,
-# every test included. Prints CTest's summary line and leaves its record of
-# that run in build/distcheck/test-results.
+# default workflow, every test included (its readme_path test runs the
+# README's run command and install commands there). Prints CTest's summary
+# line and leaves its record of that run in build/distcheck/test-results.
 # Usage: distcheck.sh
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,11 +31,6 @@ trap 'rm -rf "$work"' EXIT
 tar -xzf "$archive" -C "$work"
 cd "$work/$top"
 ! git rev-parse --git-dir >/dev/null 2>&1 || { echo "FAIL: $work is inside a git checkout"; exit 1; }
-run_command=$(grep -m1 '^    cmake ' README.md | sed 's/^    //')
-echo "== $run_command"
-out=$(printf '5\n3\n9\n9\n-1\n12\n7\n' | bash -c "$run_command" 2>&1)
-[ "$(tail -n 1 <<<"$out")" = "The program has ended successfully." ] ||
-    { echo "FAIL: the run command gave no complete dialogue:"; tail -n 20 <<<"$out"; exit 1; }
 echo "== cmake --workflow --preset default"
 tested=0
 cmake --workflow --preset default >"$work/workflow.log" 2>&1 || tested=$?

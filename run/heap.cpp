@@ -53,7 +53,7 @@ void Check_Available_Memory(std::uint32_t Request)
         Available_Memory = Budget_From(std::getenv("PELMO14_MEMORY_LIMIT"));
     }
     if (Request >= Available_Memory) {
-        throw Storage_Error("heap memory limit exceeded");
+        throw Storage_Error(Limit_Exceeded_Message);
     }
 }
 
@@ -80,7 +80,7 @@ void* Allocate(std::size_t Size)
     Check_Available_Memory(Request);
     void* Block = std::malloc(Size);
     if (Block == nullptr) {
-        throw Storage_Error("heap exhausted");
+        throw Storage_Error(Exhausted_Message);
     }
     Available_Memory -= static_cast<std::uint32_t>(platform::Usable_Size(Block));
     return Block;

@@ -11,10 +11,14 @@ namespace pelmo14 {
 // Modulo 2^32 throughout.
 extern std::uint32_t Available_Memory;
 
+// The messages of the allocator's two refusals.
+inline constexpr const char* Limit_Exceeded_Message = "heap memory limit exceeded";
+inline constexpr const char* Exhausted_Message = "heap exhausted";
+
 // A new block of at least Size bytes (Size > 0). Raises Storage_Error with
-// "heap memory limit exceeded" when the request would leave 4096 bytes or
-// less of the budget, "heap exhausted" when malloc refuses; nothing is taken
-// or counted then.
+// Limit_Exceeded_Message when the request would leave 4096 bytes or less of
+// the budget, Exhausted_Message when malloc refuses; nothing is taken or
+// counted then.
 void* Allocate(std::size_t Size);
 
 // The budget that a value of the memory-limit variable gives (null when the

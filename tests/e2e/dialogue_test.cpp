@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "expect_run.hpp"
 #include "expected.hpp"
 #include "raising_points.hpp"
 #include "run_program.hpp"
@@ -58,9 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Builds, Dialogue, ::testing::ValuesIn(Setups()), [](con
 TEST_P(Dialogue, CompleteRunWithOneMalformedEntry)
 {
     const Run_Result R = Run_With("5\nabc\n3\n9\n9\n-1\n12\n7\n");
-    EXPECT_EQ(R.Out, Complete_Run({5, 3, 9, 9, -1, 12, 7}, {false, true}));
-    EXPECT_EQ(R.Err, "");
-    EXPECT_EQ(R.Status, 0);
+    Expect_Run(R, Complete_Run({5, 3, 9, 9, -1, 12, 7}, {false, true}), "", 0);
 }
 
 TEST_P(Dialogue, ThreeValuesThenTheEndByteForByte)
@@ -133,9 +132,7 @@ TEST_P(Dialogue, MalformedEntriesAbsorbedOncePerPrompt)
     };
     for (const Row& W : Rows) {
         const Run_Result R = Run_With(W.Input);
-        EXPECT_EQ(R.Out, Complete_Run(W.Values, W.Retried)) << W.Input;
-        EXPECT_EQ(R.Err, "");
-        EXPECT_EQ(R.Status, 0);
+        Expect_Run(R, Complete_Run(W.Values, W.Retried), "", 0, W.Input);
     }
 }
 
@@ -216,13 +213,8 @@ TEST_P(Dialogue, RunsThatEndWithAFailureReport)
         }
     }
     // One tag per raising point, each its own point's.
-    std::map<test::Raising_Point, std::string> One_Each;
-    for (const auto& [Point, Seen] : Tags) {
-        ASSERT_EQ(Seen.size(), 1u) << test::Row_Of(Point).Name;
-        One_Each[Point] = *Seen.begin();
-    }
-    EXPECT_EQ(One_Each.size(), 4u);
-    EXPECT_TRUE(test::Tags_Agree(One_Each));
+    EXPECT_EQ(Tags.size(), 4u);
+    EXPECT_TRUE(test::One_Tag_Each(Tags));
 }
 
 TEST_P(Dialogue, ReportFollowsTheClosingLineEnd)
@@ -239,8 +231,7 @@ TEST_P(Dialogue, ReportFollowsTheClosingLineEnd)
     const Row Rows[] = {
         {"second malformed entry", "abc\nxyz\n", nullptr, Io + "DATA_ERROR", Conversion_Tag},
         {"end after the retry message", "abc\n", nullptr, Io + "END_ERROR", Char_Tag},
-        {"retried value's cell refused", "abc\n5\n", "0", "STORAGE_ERROR",
-         "heap memory limit exceeded"},
+        {"retried value's cell refused", "abc\n5\n", "0", "STORAGE_ERROR", Limit_Exceeded_Message},
     };
     const std::string Before = Banner + Prompt + Retry + "\n";
     for (const Row& W : Rows) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "expect_run.hpp"
 #include "expected.hpp"
 #include "raising_points.hpp"
 #include "run_program.hpp"
@@ -62,14 +63,7 @@ void Check_Refusals(const char* Binary, const std::vector<Output_Fault>& Rows)
     for (const Output_Fault& F : Rows) {
         Tags[F.Point].insert(Refusal_Tag(Binary, F));
     }
-    for (const auto& [Point, Seen] : Tags) {
-        EXPECT_EQ(Seen.size(), 1u) << test::Row_Of(Point).Name;
-    }
-    std::map<test::Raising_Point, std::string> One_Each;
-    for (const auto& [Point, Seen] : Tags) {
-        One_Each[Point] = *Seen.begin();
-    }
-    EXPECT_TRUE(test::Tags_Agree(One_Each));
+    EXPECT_TRUE(test::One_Tag_Each(Tags));
 }
 
 constexpr auto Block = test::Raising_Point::Block_Write;
@@ -115,9 +109,7 @@ TEST_P(Faults, ClosedStandardErrorLosesTheReportOnly)
     Options.Input = "1\n";
     Options.Stderr_Closed = true;
     const Run_Result R = Run_With(Options);
-    EXPECT_EQ(R.Out, Banner + Prompt + "\n" + List_Line({1}) + "\n" + Prompt);
-    EXPECT_EQ(R.Err, "");
-    EXPECT_EQ(R.Status, 1);
+    Expect_Run(R, Banner + Prompt + "\n" + List_Line({1}) + "\n" + Prompt, "", 1);
 }
 
 TEST_P(Faults, UnreadableInput)
@@ -150,13 +142,9 @@ TEST_P(Faults, MemoryLimit)
         const Run_Result R = Run_With(Options);
         const char* Name = W.Limit ? W.Limit : "unset";
         if (W.Completes) {
-            EXPECT_EQ(R.Out, Complete_Run({5, 3, 9, 9, -1, 12, 7})) << Name;
-            EXPECT_EQ(R.Err, "") << Name;
-            EXPECT_EQ(R.Status, 0) << Name;
+            Expect_Run(R, Complete_Run({5, 3, 9, 9, -1, 12, 7}), "", 0, Name);
         } else {
-            EXPECT_EQ(R.Out, Banner + Prompt) << Name;
-            EXPECT_EQ(R.Err, "\nraised STORAGE_ERROR : heap memory limit exceeded\n") << Name;
-            EXPECT_EQ(R.Status, 1) << Name;
+            Expect_Run(R, Banner + Prompt, Limit_Exceeded_Report, 1, Name);
         }
     }
 }
@@ -167,9 +155,7 @@ TEST_P(Faults, MemoryLimitAfterTheRetryMessage)
     Options.Input = "abc\n5\n";
     Options.Env.emplace_back("PELMO14_MEMORY_LIMIT", "0");
     const Run_Result R = Run_With(Options);
-    EXPECT_EQ(R.Out, Banner + Prompt + Retry + "\n");
-    EXPECT_EQ(R.Err, "\nraised STORAGE_ERROR : heap memory limit exceeded\n");
-    EXPECT_EQ(R.Status, 1);
+    Expect_Run(R, Banner + Prompt + Retry + "\n", Limit_Exceeded_Report, 1);
 }
 
 TEST(Heap_Exhausted, ReportStandsWhenMallocRefusesEverything)
@@ -188,9 +174,7 @@ TEST(Heap_Exhausted, ReportStandsWhenMallocRefusesEverything)
         Options.In = In;
         Options.Env.emplace_back("LD_PRELOAD", REFUSE_MALLOC_SHIM);
         const Run_Result R = Run_Program(PELMO14_DYNAMIC_BINARY, Options);
-        EXPECT_EQ(R.Out, Banner + Prompt + Retry + "\n");
-        EXPECT_EQ(R.Err, "\nraised STORAGE_ERROR : heap exhausted\n");
-        EXPECT_EQ(R.Status, 1);
+        Expect_Run(R, Banner + Prompt + Retry + "\n", Exhausted_Report, 1);
     }
     // Where the memory limit refuses too, its refusal comes first: malloc
     // is not asked.
@@ -199,9 +183,7 @@ TEST(Heap_Exhausted, ReportStandsWhenMallocRefusesEverything)
     Options.Env.emplace_back("LD_PRELOAD", REFUSE_MALLOC_SHIM);
     Options.Env.emplace_back("PELMO14_MEMORY_LIMIT", "0");
     const Run_Result R = Run_Program(PELMO14_DYNAMIC_BINARY, Options);
-    EXPECT_EQ(R.Out, Banner + Prompt);
-    EXPECT_EQ(R.Err, "\nraised STORAGE_ERROR : heap memory limit exceeded\n");
-    EXPECT_EQ(R.Status, 1);
+    Expect_Run(R, Banner + Prompt, Limit_Exceeded_Report, 1);
 #endif
 }
 

@@ -267,7 +267,7 @@ TEST_P(Interactive, InAWineConsole)
     S.Send("xyz\r");
     // The second attempt stands on the retry message's line.
     Expect("xyz\n");
-    Expect("\nraised PELMO14.IO_EXCEPTIONS.DATA_ERROR : int_input.cpp:");
+    Expect(Report_Start("PELMO14.IO_EXCEPTIONS.DATA_ERROR") + "int_input.cpp:");
     EXPECT_NE(Screen_Text(S.Seen).find(Retry + "xyz\n"), std::string::npos) << Screen_Text(S.Seen);
     EXPECT_EQ(S.Finish(), 1);
 }

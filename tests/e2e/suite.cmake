@@ -27,7 +27,7 @@ function(pelmo14_e2e_suite)
   endif()
   add_executable(e2e_tests ${sources})
   target_link_libraries(e2e_tests PRIVATE pelmo14_warnings GTest::gtest_main util)
-  target_include_directories(e2e_tests PRIVATE ${dir}/../support)
+  target_include_directories(e2e_tests PRIVATE ${dir}/../support ${source_dir})
   target_compile_definitions(e2e_tests PRIVATE
     PELMO14_BINARY="${E_PROGRAM}" PELMO14_RUNNER="${E_RUNNER}"
     PELMO14_WINDOWS_TEXT=$<BOOL:${E_WINDOWS_TEXT}> PELMO14_SOURCE_DIR="${source_dir}"

@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 
+#include "expect_run.hpp"
 #include "expected.hpp"
 #include "run_program.hpp"
 
@@ -32,9 +33,7 @@ TEST_P(Windows_Input, CrLfIsOneLineMark)
 {
     // The retry skips "abc" and its CR LF, nothing more.
     const Run_Result R = Run_With("5\r\nabc\r\n3\r\n\r\n\r\n9\r\n9\r\n-1\r\n12\r\n7\r\n");
-    EXPECT_EQ(R.Out, Complete_Run({5, 3, 9, 9, -1, 12, 7}, {false, true}));
-    EXPECT_EQ(R.Err, "");
-    EXPECT_EQ(R.Status, 0);
+    Expect_Run(R, Complete_Run({5, 3, 9, 9, -1, 12, 7}, {false, true}), "", 0);
 }
 
 TEST_P(Windows_Input, LoneCrIsAnOrdinaryCharacter)

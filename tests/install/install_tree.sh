@@ -1,29 +1,55 @@
 #!/usr/bin/env bash
-# Installs a build into a throwaway prefix: exactly the program, its manual
-# page and the package's own documentation files must arrive.
-# A program for another machine runs through RUNNER (an emulator).
-# Usage: install_tree.sh BUILD_DIR [RUNNER]
+# Installs a build into a throwaway prefix and checks that exactly what its
+# platform installs arrives. Linux: the program, its manual page and the
+# package's own documentation files (the lintian override is the Debian
+# package's alone); the installed program ends empty input with status 1,
+# through RUNNER (an emulator) for another machine's program. Windows, as
+# its zip holds it: the program, the Windows README and the licence as
+# LICENSE.txt, both texts with CR LF line ends.
+# Usage: install_tree.sh BUILD_DIR linux|windows [RUNNER]
 set -euo pipefail
+platform=$2
+runner=${3:-}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 actual=$(cd "$prefix" && find . ! -type d | sort)
-expected='./bin/pelmo14
+case "$platform" in
+linux)
+    expected='./bin/pelmo14
 ./share/doc/pelmo14/changelog.gz
 ./share/doc/pelmo14/copyright
-./share/lintian/overrides/pelmo14
 ./share/man/man1/pelmo14.1.gz'
+    ;;
+windows)
+    expected='./LICENSE.txt
+./README.txt
+./pelmo14.exe'
+    ;;
+*) echo "FAIL: no platform '$platform': linux or windows"; exit 1 ;;
+esac
 if [ "$actual" != "$expected" ]; then
     echo "FAIL: installed"
     diff <(echo "$expected") <(echo "$actual") || true
     exit 1
 fi
-# Empty input ends the dialogue at the first read: status 1.
-status=0
-${2:-} "$prefix/bin/pelmo14" </dev/null >/dev/null 2>&1 || status=$?
-if [ "$status" -ne 1 ]; then
-    echo "FAIL: the installed program ended with status $status on empty input, not 1"
-    exit 1
+
+if [ "$platform" = linux ]; then
+    # Empty input ends the dialogue at the first read: status 1.
+    status=0
+    $runner "$prefix/bin/pelmo14" </dev/null >/dev/null 2>&1 || status=$?
+    if [ "$status" -ne 1 ]; then
+        echo "FAIL: the installed program ended with status $status on empty input, not 1"
+        exit 1
+    fi
+    gzip -t "$prefix/share/man/man1/pelmo14.1.gz" "$prefix/share/doc/pelmo14/changelog.gz"
+else
+    for text in README.txt LICENSE.txt; do
+        if grep -q $'[^\r]$' "$prefix/$text" || ! grep -q $'\r$' "$prefix/$text"; then
+            echo "FAIL: $text has a line that does not end with CR LF"
+            exit 1
+        fi
+    done
+    grep -q '^MIT License' "$prefix/LICENSE.txt" || { echo "FAIL: LICENSE.txt is not the licence"; exit 1; }
 fi
-gzip -t "$prefix/share/man/man1/pelmo14.1.gz" "$prefix/share/doc/pelmo14/changelog.gz"
 echo "PASS: $(wc -l <<<"$actual") files"

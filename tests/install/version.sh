@@ -22,7 +22,7 @@ check() {
 check "the manual page's title" \
     "$(sed -n 's/^\.TH .* "pelmo14 \([^"]*\)".*/\1/p' "$source_dir/man/pelmo14.1")"
 check "the changelog's top entry" \
-    "$(sed -n '1s/^pelmo14 (\([^)]*\)).*/\1/p' "$source_dir/packaging/changelog")"
+    "$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Version)"
 check "the README's package names" \
     "$(grep -o 'pelmo14[-_][0-9][0-9.]*[0-9]' "$source_dir/README.md" | sed 's/^pelmo14[-_]//')"
 exit "$failed"

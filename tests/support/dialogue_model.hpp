@@ -1,8 +1,10 @@
 // The program's own texts and the writes that a complete dialogue makes on
 // standard output: one entry per write (one per text and per field, one per
 // Put_Line, one per line mark of New_Line), and the whole output made of
-// them. Every test that expects a dialogue builds it from here, except the
-// one that spells a whole run out by hand to check this model.
+// them. Every C++ test that expects the dialogue's texts takes them from
+// here, except the one that spells a whole run out by hand to check this
+// model; the shell checks of a package or a source tree look for the
+// closing line by its text.
 #pragma once
 
 #include <algorithm>
@@ -20,7 +22,8 @@ inline const std::string Retry = "The input was not correct. Please enter an int
 inline const std::string Heading = "The values in the list in ascending order: ";
 inline const std::string Closing_Text = "The program has ended successfully.";
 
-// The writes of the banner's Put_Line and of a prompt's.
+// The banner's write (its text by Put, then New_Line's line mark, here
+// joined) and a prompt's Put_Line.
 inline const std::string Banner = Banner_Text + "\n";
 inline const std::string Prompt = Prompt_Text + "\n";
 // What follows the last listing's line end: an empty line and the closing's

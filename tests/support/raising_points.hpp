@@ -1,6 +1,12 @@
-// The map of raising points: every place that raises a failure carrying a
-// location tag, with what its tagged source line must hold, and a check of
-// the tags that runs or calls have shown against the sources themselves.
+// The map of raising points: every place that raises a failure which a
+// report can show with its location tag, with what its tagged source line
+// must hold, and a check of the tags that runs or calls have shown against
+// the sources themselves. Left out are the four that raise
+// Constraint_Error, which no report shows: the scan's Fail in
+// int_input.cpp (Get turns it into the conversion's Data_Error, mapped
+// here), and the refusals of a bad argument in Skip_Line (char_input.cpp),
+// New_Line and the integer Put (output.cpp), which the program never
+// passes and the unit tests check by kind.
 // Shared by the unit suite (which can reach every point) and the end-to-end
 // suite (which sees the tags that the real program reports).
 #pragma once
@@ -10,8 +16,11 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "source_position.hpp"
 
 #if !defined(PELMO14_SOURCE_DIR)
 #error "PELMO14_SOURCE_DIR must name the source folder"
@@ -113,19 +122,17 @@ inline void Check_Position(const std::string& Position, const std::string& Sourc
                            const std::string& Holds, const std::string& Above,
                            const std::string& What, std::vector<std::string>& Problems)
 {
-    const std::size_t Colon = Position.find(':');
-    if (Colon == std::string::npos ||
-        Position.find_first_not_of("0123456789", Colon + 1) != std::string::npos ||
-        Colon + 1 == Position.size()) {
+    const auto Parsed = Parse_Position(Position);
+    if (!Parsed) {
         Problems.push_back(What + ": '" + Position + "' is not a source position");
         return;
     }
-    if (Position.substr(0, Colon) != Base_Name(Source)) {
+    if (Parsed->File != Base_Name(Source)) {
         Problems.push_back(What + ": '" + Position + "' does not name " + Base_Name(Source));
         return;
     }
     const std::vector<std::string> Lines = Lines_Of(Source);
-    const std::size_t Line = std::stoul(Position.substr(Colon + 1));
+    const std::size_t Line = Parsed->Line;
     if (Lines.size() <= 1) {
         Problems.push_back(What + ": cannot read " + Source);
         return;
@@ -168,15 +175,14 @@ inline std::vector<std::string> Check_Raising_Tags(const std::map<Raising_Point,
         }
         std::string First = Tag;
         if (Point == Raising_Point::Conversion) {
-            const std::string Joint = " instantiated at ";
-            const std::size_t At = Tag.find(Joint);
-            if (At == std::string::npos) {
-                Problems.push_back(What + ": '" + Tag + "' has no" + Joint);
+            const auto Two = Split_Conversion(Tag);
+            if (!Two) {
+                Problems.push_back(What + ": '" + Tag + "' has no" + Instantiated_At);
                 continue;
             }
-            First = Tag.substr(0, At);
-            Check_Position(Tag.substr(At + Joint.size()), Row.Source, Integer_Read_Made_At, "",
-                           What + ", made at", Problems);
+            First = Two->first;
+            Check_Position(Two->second, Row.Source, Integer_Read_Made_At, "", What + ", made at",
+                           Problems);
         }
         Check_Position(First, Row.Source, Row.Line_Holds, Row.Above, What, Problems);
     }
@@ -197,6 +203,31 @@ inline std::string Show(const std::vector<std::string>& Problems)
 inline ::testing::AssertionResult Tags_Agree(const std::map<Raising_Point, std::string>& Tags)
 {
     const std::vector<std::string> Problems = Check_Raising_Tags(Tags);
+    if (Problems.empty()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << Show(Problems);
+}
+
+// The tags that runs showed, gathered by the raising point that names them:
+// one tag per point, and each the point's own (Tags_Agree).
+inline ::testing::AssertionResult
+One_Tag_Each(const std::map<Raising_Point, std::set<std::string>>& Seen)
+{
+    std::vector<std::string> Problems;
+    std::map<Raising_Point, std::string> One_Each;
+    for (const auto& [Point, Tags] : Seen) {
+        if (Tags.size() != 1) {
+            Problems.push_back(std::string(Row_Of(Point).Name) + " showed " +
+                               std::to_string(Tags.size()) + " different tags");
+        }
+        if (!Tags.empty()) {
+            One_Each[Point] = *Tags.begin();
+        }
+    }
+    for (const std::string& P : Check_Raising_Tags(One_Each)) {
+        Problems.push_back(P);
+    }
     if (Problems.empty()) {
         return ::testing::AssertionSuccess();
     }

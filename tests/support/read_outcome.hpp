@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/char_input.hpp"
+#include "source_position.hpp"
 
 namespace pelmo14::test {
 
@@ -40,25 +41,22 @@ inline void PrintTo(Verdict V, std::ostream* Out)
     *Out << Verdict_Name(V);
 }
 
-// True when Tag is "int_input.cpp:" and a line number.
+// True when Tag is a position in int_input.cpp.
 inline bool Is_Int_Input_Position(const std::string& Tag)
 {
-    const std::string File = "int_input.cpp:";
-    return Tag.size() > File.size() && Tag.compare(0, File.size(), File) == 0 &&
-           Tag.find_first_not_of("0123456789", File.size()) == std::string::npos;
+    const auto Position = Parse_Position(Tag);
+    return Position && Position->File == "int_input.cpp";
 }
 
 // The class of a Data_Error's tag: the conversion's names two positions in
-// int_input.cpp joined by " instantiated at ", the field end's one.
+// int_input.cpp, the field end's one.
 inline Verdict Data_Error_Verdict(const std::string& Tag)
 {
-    const std::string Joint = " instantiated at ";
-    const std::size_t At = Tag.find(Joint);
-    if (At == std::string::npos) {
+    const auto Two = Split_Conversion(Tag);
+    if (!Two) {
         return Is_Int_Input_Position(Tag) ? Verdict::Field_End : Verdict::Unknown_Tag;
     }
-    return Is_Int_Input_Position(Tag.substr(0, At)) &&
-                   Is_Int_Input_Position(Tag.substr(At + Joint.size()))
+    return Is_Int_Input_Position(Two->first) && Is_Int_Input_Position(Two->second)
                ? Verdict::Conversion
                : Verdict::Unknown_Tag;
 }

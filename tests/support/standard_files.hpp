@@ -1,8 +1,10 @@
 // The program's standard files bound to a test's own streams for one scope:
-// standard output (at column 1, the current output) and, where given,
-// standard input (the current input). On leaving the scope the test's
-// streams are closed and every standard file is as it was before, so that
-// no later test finds one bound to a closed stream.
+// standard output (at column 1, the current output), standard error to the
+// process's own, and, where given, standard input (the current input). The
+// process's own standard output is not touched (its buffering stays). On
+// leaving the scope the test's streams are closed and every standard file
+// is as it was before, so that no later test finds one bound to a closed
+// stream.
 #pragma once
 
 #include <cstdio>
@@ -17,8 +19,9 @@ class Standard_Files_Swap {
     explicit Standard_Files_Swap(std::FILE* Out, Input_File In = {nullptr, false})
         : Out_Stream(Out), In_Stream(In.Stream)
     {
-        Initialize_Standard_Files();
-        Standard_Out.Stream = Out;
+        Standard_Err = Text_File{stderr, 1};
+        Standard_Out = Text_File{Out, 1};
+        Current_Out = &Standard_Out;
         if (In.Stream != nullptr) {
             Standard_In = In;
             Current_In = &Standard_In;

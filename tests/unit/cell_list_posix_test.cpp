@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/output.hpp"
+#include "dialogue_model.hpp"
 #include "list_fixture.hpp"
 #include "posix_streams.hpp"
 #include "standard_files.hpp"
@@ -29,9 +30,11 @@ TEST_F(Listing, LineByteForByte)
         F.Add(V);
     }
     Write_Listing(F.List);
-    EXPECT_EQ(Log.Writes,
-              (std::vector<std::string>{"\n", "The values in the list in ascending order: ",
-                                        "         -3", "          5", "         12"}));
+    std::vector<std::string> Writes{"\n", test::Heading};
+    for (const std::string& Field : test::Fields({-3, 5, 12})) {
+        Writes.push_back(Field);
+    }
+    EXPECT_EQ(Log.Writes, Writes);
     EXPECT_EQ(Standard_Out.Column, 77u);
 }
 
@@ -42,8 +45,7 @@ TEST_F(Listing, TenDigitNegativesTouch)
         F.Add(V);
     }
     Write_Listing(F.List);
-    EXPECT_EQ(Log.All(), "\nThe values in the list in ascending order: "
-                         "-2147483648-2147483648 2147483647");
+    EXPECT_EQ(Log.All(), "\n" + test::Heading + "-2147483648-2147483648 2147483647");
 }
 
 } // namespace

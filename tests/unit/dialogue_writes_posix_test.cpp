@@ -5,6 +5,7 @@
 #include "posix_streams.hpp"
 #include "program/pelmo14.hpp"
 #include "run/heap.hpp"
+#include "run_state.hpp"
 #include "standard_files.hpp"
 #include "test_streams.hpp"
 
@@ -25,7 +26,7 @@ TEST(Dialogue_Writes, EachTextFieldAndLineMarkIsOneWrite)
         const test::Standard_Files_Swap Files(
             test::Open_Recording_Stream(Log),
             {test::Open_Input("5\nabc\n3\n9\n9\n-1\n12\n7\n", test::Input_Kind::File), true});
-        Available_Memory = 0;
+        const test::Fresh_Run_State Fresh;
 #if defined(PELMO14_LEAK_CHECK)
         // The cells are never given back, by design.
         __lsan::ScopedDisabler Cells_Stay;

@@ -7,6 +7,7 @@
 #include "console/failures.hpp"
 #include "platform/platform.hpp"
 #include "run/heap.hpp"
+#include "run_state.hpp"
 
 namespace pelmo14 {
 namespace {
@@ -63,11 +64,9 @@ void Set_Limit(const char* Value)
 
 class Heap_Budget : public ::testing::Test {
   protected:
-    void TearDown() override
-    {
-        Set_Limit("");
-        Available_Memory = 0;
-    }
+    test::Fresh_Run_State Fresh;
+
+    void TearDown() override { Set_Limit(""); }
 
     // The message of the refusal of Size bytes; "" when they are given.
     static std::string Refusal(std::size_t Size)
@@ -86,10 +85,10 @@ class Heap_Budget : public ::testing::Test {
 TEST_F(Heap_Budget, VariableIsReadWhileTheBudgetIsUnset)
 {
     Set_Limit("0");
-    EXPECT_EQ(Refusal(16), "heap memory limit exceeded");
+    EXPECT_EQ(Refusal(16), Limit_Exceeded_Message);
     EXPECT_EQ(Available_Memory, 4096u); // set, and nothing subtracted
     Set_Limit("64");
-    EXPECT_EQ(Refusal(16), "heap memory limit exceeded"); // read once only
+    EXPECT_EQ(Refusal(16), Limit_Exceeded_Message); // read once only
 }
 
 TEST(Usable_Size, AtLeastTheSizeAskedAndAllOfItUsable)
@@ -125,7 +124,7 @@ TEST_F(Heap_Budget, EveryBlockIsCountedAtItsUsableSize)
 TEST_F(Heap_Budget, RefusedWhenTheRequestWouldLeaveTheReserveOrLess)
 {
     Available_Memory = 4096 + 16;
-    EXPECT_EQ(Refusal(16), "heap memory limit exceeded");
+    EXPECT_EQ(Refusal(16), Limit_Exceeded_Message);
     Available_Memory = 4096 + 17;
     EXPECT_EQ(Refusal(16), "");
 }
@@ -134,8 +133,7 @@ TEST_F(Heap_Budget, TheBudgetRefusesBeforeThePlatformIsAsked)
 {
     // Both would refuse: the budget is asked first, and its refusal stands.
     Available_Memory = 4096;
-    EXPECT_EQ(Refusal(std::numeric_limits<std::size_t>::max() - 8192),
-              "heap memory limit exceeded");
+    EXPECT_EQ(Refusal(std::numeric_limits<std::size_t>::max() - 8192), Limit_Exceeded_Message);
     EXPECT_EQ(Available_Memory, 4096u);
 }
 
@@ -144,7 +142,7 @@ TEST_F(Heap_Budget, RefusedByThePlatform)
     Available_Memory = 4294967295u;
     // More than any allocator gives, yet small enough for the budget check
     // in 32-bit arithmetic.
-    EXPECT_EQ(Refusal(std::numeric_limits<std::size_t>::max() - 8192), "heap exhausted");
+    EXPECT_EQ(Refusal(std::numeric_limits<std::size_t>::max() - 8192), Exhausted_Message);
     EXPECT_EQ(Available_Memory, 4294967295u);
 }
 

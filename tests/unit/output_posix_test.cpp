@@ -8,6 +8,7 @@
 
 #include "console/failures.hpp"
 #include "console/output.hpp"
+#include "dialogue_model.hpp"
 #include "failure_capture.hpp"
 #include "posix_streams.hpp"
 #include "raising_points.hpp"
@@ -109,7 +110,7 @@ TEST_F(Output, FieldsBeyondTheImageBufferAreRefused)
 
 TEST_F(Output, ListingLineColumns)
 {
-    Put(File, "The values in the list in ascending order: ");
+    Put(File, test::Heading.c_str());
     for (std::int32_t V : {-3, 5, 12}) {
         Put(File, V);
     }

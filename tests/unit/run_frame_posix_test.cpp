@@ -8,6 +8,7 @@
 #include "failure_capture.hpp"
 #include "posix_streams.hpp"
 #include "run/run_frame.hpp"
+#include "run_state.hpp"
 #include "standard_files.hpp"
 
 namespace pelmo14 {
@@ -17,9 +18,7 @@ class Shut_Down_Once : public ::testing::Test {
   protected:
     test::Write_Log Log;
     test::Standard_Files_Swap Files{test::Open_Recording_Stream(Log)};
-
-    void SetUp() override { Runtime_Finalized = false; }
-    void TearDown() override { Runtime_Finalized = false; }
+    test::Fresh_Run_State Fresh;
 };
 
 TEST_F(Shut_Down_Once, EndsAnOpenLineOnceOnly)
