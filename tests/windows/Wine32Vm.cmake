@@ -15,10 +15,11 @@ execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/get-kernel.sh --where
 set(PELMO14_VM_KERNEL "${kernel_dir}" CACHE PATH
     "The unpacked Debian kernel package that the emulated machine boots (get-kernel.sh)")
 set(PELMO14_VM_SECONDS 1800 CACHE STRING "How long the emulated machine may run")
-set(PELMO14_PROGRAM ${CMAKE_BINARY_DIR}/pelmo14.exe)
-set(PELMO14_UNIT_TESTS ${CMAKE_BINARY_DIR}/tests/unit/unit_tests.exe)
 # The records that the runners inside leave: beside this build's CTest
 # record (test-results/, as the test presets name it), where CI counts them.
 set(PELMO14_VM_UNIT_RECORD ${CMAKE_BINARY_DIR}/test-results/vm-unit-tests.xml)
 set(PELMO14_VM_E2E_RECORD ${CMAKE_BINARY_DIR}/test-results/vm-end-to-end.xml)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/vm-inside.sh.in ${CMAKE_BINARY_DIR}/vm/inside.sh @ONLY)
+# The script inside, with the build's paths filled in, then the programs'
+# own paths as the targets name them.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vm-inside.sh.in ${CMAKE_BINARY_DIR}/vm/inside.sh.in @ONLY)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/vm/inside.sh INPUT ${CMAKE_BINARY_DIR}/vm/inside.sh.in)
