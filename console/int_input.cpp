@@ -168,7 +168,7 @@ Unsigned Scan_Raw_Unsigned(Scan_State& S)
         if (Value < 2 || Value > 16) {
             Fail();
         }
-        Unsigned Based_Value;
+        Unsigned Based_Value = 0;
         if (Scan_Based(S, Value, Based_Value)) {
             Base = Value;
             Value = Based_Value;
@@ -220,7 +220,9 @@ void Check_End_Of_Field(const Scan_State& S)
 // clean up.)
 template <typename Num> Num Get_Int(Input_File& File, const char* Made_At)
 {
-    Literal_Buffer Buffer;
+    // Left unwritten on purpose: loading writes the slots it fills and the
+    // scan reads no other, which memcheck would catch in the exhaustive test.
+    Literal_Buffer Buffer; // NOLINT(cppcoreguidelines-pro-type-member-init)
     Load_Integer(File, Buffer);
     Scan_State S{Buffer, 1};
     Num Item;

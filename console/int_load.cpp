@@ -50,7 +50,7 @@ void Store_Char(Literal_Buffer& Buffer, int C)
 
 void Load_Skip(Reader& R)
 {
-    unsigned char C;
+    unsigned char C = 0;
     do {
         Get(R.File, C);
     } while (Is_Blank(C));

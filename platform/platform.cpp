@@ -22,12 +22,12 @@ constexpr unsigned Regular_File_Type = 0x8000;
 bool Is_Regular_File(std::FILE* Stream) noexcept
 {
 #if defined(_WIN32)
-    struct _stat Status;
+    struct _stat Status {};
     if (_fstat(_fileno(Stream), &Status) != 0) {
         return false;
     }
 #else
-    struct stat Status;
+    struct stat Status {};
     if (fstat(fileno(Stream), &Status) != 0) {
         return false;
     }

@@ -21,7 +21,7 @@ constexpr int Later_Reads = 5;
 // a try block with nothing to clean up.)
 std::int32_t Guarded_Read()
 {
-    std::int32_t Item;
+    std::int32_t Item = 0;
     try {
         Get(Item);
     } catch (const Data_Error&) { // GCOVR_EXCL_BR_LINE

@@ -36,17 +36,18 @@ void Shut_Down()
 
 void Last_Chance_Handler(const Failure& Occurrence) noexcept
 {
+    Failure Reported = Occurrence;
     try {
         Shut_Down();
     } catch (const Failure& Closing) { // GCOVR_EXCL_BR_LINE (see Run_Program)
         // Only the failure of the closing itself is reported then.
-        Last_Chance_Handler(Closing);
+        Reported = Closing;
     }
     To_Stderr("\nraised ");
-    To_Stderr(Full_Name(Occurrence.Kind));
-    if (Occurrence.Msg[0] != '\0') {
+    To_Stderr(Full_Name(Reported.Kind));
+    if (Reported.Msg[0] != '\0') {
         To_Stderr(" : ");
-        To_Stderr(Occurrence.Msg);
+        To_Stderr(Reported.Msg);
     }
     To_Stderr("\n");
     std::exit(1);
