@@ -30,7 +30,7 @@ else()
   install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
   # What lintian is told of the program's form (static-pie, or static at
   # fixed addresses where the toolchain has no static-pie).
-  if(PELMO14_STATIC AND NOT PELMO14_STATIC_PIE)
+  if(PELMO14_RELEASE_FORM STREQUAL "fixed")
     set(overrides packaging/lintian-overrides-fixed)
   else()
     set(overrides packaging/lintian-overrides-pie)

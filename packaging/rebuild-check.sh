@@ -70,9 +70,10 @@ echo "== second copy, $(($(date +%s) - started)) s later, umask 077, TZ=Pacific/
 first_copy=$work/first/pelmo14
 second_copy="$work/second copy/src"
 mapfile -t listed < <(artefacts "$first_copy")
-if [ "$(artefacts "$second_copy")" != "$(printf '%s\n' "${listed[@]}")" ]; then
+second_listed=$(artefacts "$second_copy")
+if [ "$second_listed" != "$(printf '%s\n' "${listed[@]}")" ]; then
     echo "DIFFERENT: the two builds made different files"
-    diff <(printf '%s\n' "${listed[@]}") <(artefacts "$second_copy") || true
+    diff <(printf '%s\n' "${listed[@]}") <(echo "$second_listed") || true
     exit 1
 fi
 bash "$source_dir/packaging/compare-builds.sh" "$first_copy" "$second_copy" "${listed[@]}"

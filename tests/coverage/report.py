@@ -25,7 +25,7 @@ MOST_STEPS = 1_000_000
 def main(gcovr, source, build):
     html = os.path.join(build, "coverage")
     os.makedirs(html, exist_ok=True)
-    data = os.path.join(build, "coverage", "coverage.json")
+    data = os.path.join(html, "coverage.json")
     command = [gcovr, "--root", source, "--object-directory", build,
                "--exclude-throw-branches", "--exclude-unreachable-branches",
                "--txt",

@@ -2,10 +2,11 @@
 # Checks that a released Linux program is hardened as its build promises.
 # Both forms: statically linked (no program interpreter), read-only
 # relocations (PT_GNU_RELRO), no text relocations, and the stack protector
-# in each object of the project's own code that has a frame to guard. FORM "pie", a static position-independent
-# executable: ELF type DYN, relocations bound at start (BIND_NOW). FORM
-# "fixed", a static executable at fixed addresses: ELF type EXEC, with no
-# dynamic section at all, so nothing is left to bind after start.
+# in each object of the project's own code that has a frame to guard. FORM
+# "pie", a static position-independent executable: ELF type DYN,
+# relocations bound at start (BIND_NOW). FORM "fixed", a static executable
+# at fixed addresses: ELF type EXEC, with no dynamic section at all, so
+# nothing is left to bind after start.
 # Usage: hardening.sh PROGRAM CORE_LIBRARY pie|fixed
 #   READELF and NM name the toolchain's own tools (default: readelf, nm).
 set -euo pipefail
