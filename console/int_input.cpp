@@ -145,16 +145,17 @@ int Scan_Exponent(Scan_State& S)
     }
     int Exponent = 0;
     while (!Look.At_End()) {
-        if (Is_Digit(Look.Current())) {
-            if (Exponent <= Exponent_Ceiling) {
-                Exponent = 10 * Exponent + (Look.Current() - '0');
-            }
-            ++Look.Scan_Index;
-        } else if (Look.Current() == '_') { // GCOVR_EXCL_BR_LINE
+        if (Look.Current() == '_') {
             Scan_Underscore(Look, false);
-        } else {
-            break; // GCOVR_EXCL_LINE
+            continue;
         }
+        if (!Is_Digit(Look.Current())) { // GCOVR_EXCL_BR_LINE
+            break;                       // GCOVR_EXCL_LINE
+        }
+        if (Exponent <= Exponent_Ceiling) {
+            Exponent = 10 * Exponent + (Look.Current() - '0');
+        }
+        ++Look.Scan_Index;
     }
     S.Scan_Index = Look.Scan_Index;
     return Exponent;

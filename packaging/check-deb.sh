@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a release build, checks it with lintian
-# (errors and warnings fail, overrides are shown), lists it, and runs the
-# program unpacked from it (run-unpacked.sh), through RUNNER (an emulator)
-# for a package of another machine.
-# Usage: check-deb.sh BUILD_DIR [RUNNER]   (a copy of the report: BUILD_DIR/package/check-deb.txt)
+# Makes the Debian package from a release build, checks its architecture
+# against the build's compiler (check-architecture.sh) and the package with
+# lintian (errors and warnings fail, overrides are shown), lists it, and
+# runs the program unpacked from it (run-unpacked.sh), through RUNNER (an
+# emulator) for a package of another machine.
+# Usage: check-deb.sh BUILD_DIR [RUNNER]   (a copy of the report: BUILD_DIR/check-deb.txt)
 set -euo pipefail
 build=$(cd "$1" && pwd)
 runner=${2:-}
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -15,6 +17,7 @@ check() {
     deb=$(ls "$root"/out/pelmo14_*.deb)
     echo "== $(basename "$deb")"
     dpkg-deb -f "$deb" Package Version Architecture Section Priority Maintainer Depends
+    bash "$(dirname "$0")/check-architecture.sh" "$(dpkg-deb -f "$deb" Architecture)" "$compiler"
 
     echo "== lintian"
     # Overridden tags are shown (O:) and do not count; an error or a warning does.
@@ -29,6 +32,5 @@ check() {
     echo "PASS"
 }
 
-mkdir -p "$build/package"
-check 2>&1 | tee "$build/package/check-deb.txt"
+check 2>&1 | tee "$build/check-deb.txt"
 exit "${PIPESTATUS[0]}"

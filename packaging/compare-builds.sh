@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Compares the artefacts of two builds byte for byte and, for each that
-# differs, shows where: diffoscope when it is installed, else the listings
+# differs, shows where: with diffoscope when it is installed (DIFFOSCOPE
+# names another command; set empty, none is used), else with the listings
 # and cmp -l of the files inside a package. Every artefact is compared and
 # reported, whatever an earlier one showed; the status is 1 when any
 # differs or is missing in either build.
@@ -9,13 +10,14 @@ set -uo pipefail
 first_dir=$1
 second_dir=$2
 shift 2
+diffoscope=${DIFFOSCOPE-$(command -v diffoscope || true)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Shows where two files differ; never fails.
 show_difference() {
-    if command -v diffoscope >/dev/null; then
-        diffoscope "$1" "$2" | head -n 60
+    if [ -n "$diffoscope" ]; then
+        "$diffoscope" "$1" "$2" | head -n 60
         return 0
     fi
     local a=$work/unpacked-a b=$work/unpacked-b

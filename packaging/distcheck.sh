@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The source archive builds alone: makes pelmo14-VERSION.tar.gz from the
 # release build, checks that it holds exactly the files that git tracks,
-# unpacks it in an empty folder outside any git checkout and there runs the
-# default workflow, every test included (its readme_path test runs the
-# README's run command and install commands there). Prints CTest's summary
-# line and leaves its record of that run in build/distcheck/test-results.
+# unpacks it in an empty folder outside any git checkout and there builds
+# the default preset and runs its tests (its readme_path test runs the
+# README's run command and install commands there), but for the long ones
+# (label "long": the full exhaustive pass, memcheck over it, clang-tidy),
+# which read only the sources and the compiled reader: the archive holds
+# the checkout's own bytes, which the default workflow has tested with
+# them. Prints CTest's summary line and leaves its record of that run in
+# build/distcheck/test-results.
 # Usage: distcheck.sh
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,18 +35,19 @@ trap 'rm -rf "$work"' EXIT
 tar -xzf "$archive" -C "$work"
 cd "$work/$top"
 ! git rev-parse --git-dir >/dev/null 2>&1 || { echo "FAIL: $work is inside a git checkout"; exit 1; }
-echo "== cmake --workflow --preset default"
+steps="cmake --preset default && cmake --build --preset default && ctest --preset default --label-exclude long"
+echo "== $steps"
 tested=0
-cmake --workflow --preset default >"$work/workflow.log" 2>&1 || tested=$?
+bash -c "$steps" >"$work/workflow.log" 2>&1 || tested=$?
 made=$(cmake -DWORKFLOWS=default -P tests/workflow-records.cmake)
 record=$source_dir/build/distcheck/${made#build/default/}
 rm -f "$record"
 mkdir -p "$(dirname "$record")"
 cp "$made" "$record" 2>/dev/null ||
-    echo "no test record from the default workflow"
+    echo "no test record from the default preset's tests"
 if [ "$tested" -ne 0 ] || [ ! -f "$record" ]; then
     tail -n 60 "$work/workflow.log"
-    echo "FAIL: the default workflow"
+    echo "FAIL: the default preset's build or tests"
     exit 1
 fi
 grep -E '^[0-9]+% tests passed' "$work/workflow.log"

@@ -7,14 +7,30 @@
 # another time zone; both are of the commit that HEAD named when the check
 # started. Programs and packages only, no tests. Every artefact is
 # compared, and where two differ compare-builds.sh shows where.
+# With --reuse-builds the first copy is this checkout, whose tracked files
+# must be HEAD's: its build folders as the workflows left them (the test
+# command runs this after them, so only what no workflow builds is built
+# here, and every package is made again). That they match a clone built
+# without tests shows too that the tests change nothing in what is shipped.
 # Stops at the first configure, build or package step that fails, with
 # that step's log.
-# Usage: rebuild-check.sh
+# Usage: rebuild-check.sh [--reuse-builds]
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+reuse=0
+case "${1:-}" in
+--reuse-builds) reuse=1 ;;
+"") ;;
+*) echo "usage: rebuild-check.sh [--reuse-builds]" >&2; exit 2 ;;
+esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 commit=$(git -C "$source_dir" rev-parse HEAD)
+if [ "$reuse" -eq 1 ] && ! git -C "$source_dir" diff --quiet HEAD; then
+    echo "FAIL: --reuse-builds needs a checkout whose tracked files are HEAD's; these differ:"
+    git -C "$source_dir" diff --stat HEAD
+    exit 1
+fi
 mapfile -t platforms < <(cd "$source_dir" && cmake -P packaging/platforms.cmake)
 [ "${#platforms[@]}" -gt 0 ] || { echo "FAIL: no platform in CMakePresets.json"; exit 1; }
 
@@ -30,18 +46,26 @@ step() {
     fi
 }
 
+# Builds and packages every platform in the current folder; with $1 set,
+# without the tests (a folder that a workflow configured keeps them). Each
+# package folder is made anew, so that it holds this run's packages alone.
+build_platforms() {
+    local platform package configure
+    for platform in "${platforms[@]}"; do
+        read -r package configure <<<"$platform"
+        step cmake --preset "$configure" ${1:+-DBUILD_TESTING=OFF}
+        step cmake --build "build/$configure"
+        rm -rf "build/$configure/package"
+        step cpack --preset "$package"
+    done
+}
+
 # Clones HEAD into $1 and builds everything there.
 build_copy() {
     step git clone -q "$source_dir" "$1"
     cd "$1" || exit 1
     step git checkout -q "$commit"
-    local platform package configure
-    for platform in "${platforms[@]}"; do
-        read -r package configure <<<"$platform"
-        step cmake --preset "$configure" -DBUILD_TESTING=OFF
-        step cmake --build "build/$configure"
-        step cpack --preset "$package"
-    done
+    build_platforms no-tests
 }
 
 # The artefacts of the copy in $1, one path a line, relative to it: each
@@ -56,8 +80,15 @@ artefacts() {
 }
 
 started=$(date +%s)
-echo "== first copy: $work/first/pelmo14"
-(build_copy "$work/first/pelmo14") || exit 1
+if [ "$reuse" -eq 1 ]; then
+    first_copy=$source_dir
+    echo "== first copy: this checkout's builds, $first_copy"
+    (cd "$first_copy" && build_platforms) || exit 1
+else
+    first_copy=$work/first/pelmo14
+    echo "== first copy: $first_copy"
+    (build_copy "$first_copy") || exit 1
+fi
 wait_for=$((started + 61 - $(date +%s)))
 [ "$wait_for" -le 0 ] || sleep "$wait_for"
 echo "== second copy, $(($(date +%s) - started)) s later, umask 077, TZ=Pacific/Kiritimati: $work/second copy/src"
@@ -67,7 +98,6 @@ echo "== second copy, $(($(date +%s) - started)) s later, umask 077, TZ=Pacific/
     build_copy "$work/second copy/src"
 ) || exit 1
 
-first_copy=$work/first/pelmo14
 second_copy="$work/second copy/src"
 mapfile -t listed < <(artefacts "$first_copy")
 second_listed=$(artefacts "$second_copy")

@@ -21,4 +21,10 @@ err=$(printf '5\n' | $runner "$program" 2>&1 >/dev/null) || status=$?
     { echo "FAIL: no failure report (status $status): $err"; exit 1; }
 gzip -dc "$root/usr/share/man/man1/pelmo14.1.gz" >"$root/pelmo14.1"
 bash "$(dirname "$0")/../tests/install/examples.sh" "$root/pelmo14.1" "$program" $runner
-echo "the unpacked program: a complete dialogue, a failure report with status 1, the manual's examples"
+type=$(readelf -hW "$program" | sed -n 's/^ *Type: *//p')
+case "$type" in
+DYN*) form="position-independent (static-pie)" ;;
+EXEC*) form="at fixed addresses (static)" ;;
+*) form="of type $type" ;;
+esac
+echo "the unpacked program, $form: a complete dialogue, a failure report with status 1, the manual's examples"

@@ -32,7 +32,7 @@ show_packages() {
     for folder in build/*/package; do
         [ -d "$folder" ] || continue
         echo "== $folder"
-        [ ! -f "$folder/check-deb.txt" ] || cat "$folder/check-deb.txt"
+        [ ! -f "$folder/../check-deb.txt" ] || cat "$folder/../check-deb.txt"
         for zip in "$folder"/*.zip; do
             [ -e "$zip" ] || continue
             echo "$zip:"

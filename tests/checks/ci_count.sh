@@ -2,8 +2,9 @@
 # CI's count (tests/ci.sh test, tests/count-results.py) fed the faults it
 # exists for, in a scratch copy of a small project (ci_project/) whose
 # README holds the test command: a record with every way a CTest case can
-# end, a failure that only a record shows, a missing record, a record left
-# by an earlier run, a record cut off, and GoogleTest's own record. Each
+# end, a failure that only a record shows, a failing command whose records
+# are clean, a missing record, a record left by an earlier run, a record
+# cut off, a record that holds no case, and GoogleTest's own record. Each
 # must give the count CTest and GoogleTest give, and fail where it says so.
 # Usage: ci_count.sh SOURCE_DIR GTEST_SHAPES_PROGRAM
 set -uo pipefail
@@ -52,6 +53,10 @@ expect "a failure that only the record shows" fail "0 passed, 1 failed, 0 skippe
     ci_test "cmake --workflow --preset passing && sed -i 's/status=\"run\"/status=\"fail\"/' build/passing/test-results/ctest.xml"
 expect "a record cut off" fail "0 passed, 0 failed, 0 skipped" \
     ci_test "cmake --workflow --preset passing && truncate -s 300 build/passing/test-results/ctest.xml"
+expect "a record that holds no case" fail "0 passed, 0 failed, 0 skipped" \
+    ci_test "cmake --workflow --preset passing && echo '<testsuite tests=\"0\"/>' >build/passing/test-results/ctest.xml"
+expect "a failing command whose records are clean" fail "1 passed, 0 failed, 0 skipped" \
+    ci_test "cmake --workflow --preset passing && false"
 expect "a test command with no test step" fail "the test command runs no test step" \
     ci_test "cmake --workflow --preset none"
 

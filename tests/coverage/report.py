@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """The coverage build's report, after its tests: line and branch coverage of
 the program's own code by gcovr, as a table here and as HTML in
-BUILD/coverage/index.html, failing below 100% of either; branches that the
-compiler adds for exceptions are left out, and what the code marks as
-unreachable (GCOVR_EXCL_*) says why at its line.
+BUILD/coverage/index.html; branches that the compiler adds for exceptions
+are left out, and what the code marks as unreachable (GCOVR_EXCL_*) says
+why at its line.
+
+The verdict is this script's own, read from gcovr's JSON data: every line
+and every branch that is counted must have run, or it fails and lists
+what did not.
 
 It also counts the exponent's scaling steps over every read of the run: a
 literal whose value is 0 takes none, so 0E2147483647 costs nothing. With
@@ -11,6 +15,7 @@ that test gone the steps would number in the billions; the count must stay
 under a million.
 
 Usage: report.py GCOVR SOURCE_DIR BUILD_DIR
+       report.py --judge DATA SOURCE_DIR   (the verdict on gcovr's JSON alone)
 """
 import json
 import os
@@ -22,6 +27,65 @@ SCALING = ("console/int_input.cpp", "Value = Step(Value, Base, 0);")
 MOST_STEPS = 1_000_000
 
 
+def misses(files):
+    """One line for each counted line or branch that never ran."""
+    found = []
+    for entry in files:
+        for line in entry["lines"]:
+            if line.get("gcovr/noncode"):
+                continue
+            missed = sum(1 for b in line["branches"] if b["count"] == 0)
+            if line["count"] == 0 or missed:
+                found.append(f"{entry['file']}:{line['line_number']}"
+                             + (f" ({missed} branches)" if missed else ""))
+    return found
+
+
+def scaling_steps(files, source):
+    """How often the scaling step ran, or None with the reason printed."""
+    path, text = SCALING
+    try:
+        with open(os.path.join(source, path)) as f:
+            number = next(n for n, line in enumerate(f, 1) if text in line)
+    except (OSError, StopIteration):
+        print(f"FAIL: no line '{text}' in {path}")
+        return None
+    for entry in files:
+        if entry["file"] != path:
+            continue
+        for line in entry["lines"]:
+            if line["line_number"] == number:
+                return line["count"]
+    print(f"FAIL: no count for {path}:{number}, the scaling step")
+    return None
+
+
+def judge(data, source):
+    """0 when the data show every counted line and branch run and few
+    scaling steps, else 1, with what is wrong printed."""
+    with open(data) as f:
+        files = json.load(f)["files"]
+    whole = True
+    if not files:
+        print("FAIL: no source file in the coverage data")
+        whole = False
+    missed = misses(files)
+    for miss in missed:
+        print(f"  not covered: {miss}")
+    if missed:
+        print(f"FAIL: the program's code is not covered whole ({len(missed)} places)")
+        whole = False
+    steps = scaling_steps(files, source)
+    if steps is None:
+        whole = False
+    else:
+        print(f"exponent scaling steps over the run: {steps} (at most {MOST_STEPS})")
+        if steps > MOST_STEPS:
+            print("FAIL: the exponent's scaling steps through a value of 0")
+            whole = False
+    return 0 if whole else 1
+
+
 def main(gcovr, source, build):
     html = os.path.join(build, "coverage")
     os.makedirs(html, exist_ok=True)
@@ -30,40 +94,17 @@ def main(gcovr, source, build):
                "--exclude-throw-branches", "--exclude-unreachable-branches",
                "--txt",
                "--html-details", os.path.join(html, "index.html"),
-               "--json", data, "--print-summary",
-               "--fail-under-line", "100", "--fail-under-branch", "100"]
+               "--json", data, "--print-summary"]
     for folder in FOLDERS:
         command += ["--filter", folder]
-    whole = subprocess.run(command, cwd=source).returncode == 0
-    if not whole:
-        print("FAIL: the program's code is not covered whole (see the table and "
-              f"{os.path.join(html, 'index.html')})")
-
-    with open(data) as f:
-        files = json.load(f)["files"]
-    for entry in files:
-        for line in entry["lines"]:
-            if line.get("gcovr/noncode"):
-                continue
-            missed = sum(1 for b in line["branches"] if b["count"] == 0)
-            if line["count"] == 0 or missed:
-                print(f"  not covered: {entry['file']}:{line['line_number']}"
-                      + (f" ({missed} branches)" if missed else ""))
-    steps = None
-    for entry in files:
-        if entry["file"] == SCALING[0]:
-            with open(os.path.join(source, SCALING[0])) as text:
-                number = next(n for n, line in enumerate(text, 1) if SCALING[1] in line)
-            steps = next(l["count"] for l in entry["lines"] if l["line_number"] == number)
-    if steps is None:
-        print(f"FAIL: no count for the scaling step in {SCALING[0]}")
+    if subprocess.run(command, cwd=source).returncode != 0:
+        print("FAIL: gcovr")
         return 1
-    print(f"exponent scaling steps over the run: {steps} (at most {MOST_STEPS})")
-    if steps > MOST_STEPS:
-        print("FAIL: the exponent's scaling steps through a value of 0")
-        whole = False
-    return 0 if whole else 1
+    print(f"HTML report: {os.path.join(html, 'index.html')}")
+    return judge(data, source)
 
 
 if __name__ == "__main__":
+    if sys.argv[1:2] == ["--judge"]:
+        sys.exit(judge(*sys.argv[2:]))
     sys.exit(main(*sys.argv[1:]))

@@ -6,7 +6,7 @@
 # are what it writes, standard output and standard error together, as on a
 # terminal. Every byte is compared, the source positions that failure
 # reports name included: a raising point that moves must move in the page
-# too.
+# too. A command line anywhere else in the page fails the check.
 # A program for another machine runs through RUNNER (an emulator), which
 # a pelmo14 of the scratch folder's own on PATH calls.
 # Usage: examples.sh PAGE PROGRAM [RUNNER]
@@ -23,6 +23,15 @@ if [ -n "$runner" ] || [ "$(basename "$program")" != pelmo14 ]; then
     mkdir "$program_dir"
     printf '#!/usr/bin/env bash\nexec %s %q "$@"\n' "$runner" "$program" >"$program_dir/pelmo14"
     chmod +x "$program_dir/pelmo14"
+fi
+
+# A command written outside .EX/.EE (in a .nf block, say) would be passed
+# over: the page may hold none.
+outside=$(awk '/^\.EX/ {on = 1} !on && /^(\\&)?\$ / {print FILENAME ":" FNR ": " $0} /^\.EE/ {on = 0}' "$page")
+if [ -n "$outside" ]; then
+    echo "FAIL: a command outside the examples (.EX/.EE), which this check would pass over:"
+    echo "$outside"
+    exit 1
 fi
 
 # The examples, one line each, with a line "@@" after each one.

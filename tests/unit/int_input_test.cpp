@@ -136,6 +136,8 @@ TEST_P(Int_Input, LiteralsAtTheEdges)
         F("1E1_0\n", Conv),
         V("1_0E1\n", 100),
         V("2E+0_1\n", 20),
+        V("1E0_1\n", 10),
+        V("3_0E0_0\n", 30),
         F("1e", Field, ""),
         F("1E-\n", Field),
         V("16#1_F#\n", 31),

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Checks that a Debian architecture name is the one for what a compiler
+# builds: dpkg-architecture's GNU type for the name must be the compiler's
+# own target (-dumpmachine). A name that is valid for the same processor
+# but another ABI (armel for armhf, x32 for amd64) fails too.
+# Usage: check-architecture.sh ARCH COMPILER
+set -euo pipefail
+arch=$1
+target=$("$2" -dumpmachine)
+gnu_type=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null) || gnu_type="no GNU type"
+if [ "$gnu_type" != "$target" ]; then
+    echo "FAIL: architecture $arch is $gnu_type, but $(basename "$2") builds for $target"
+    exit 1
+fi
+echo "architecture $arch: $gnu_type, what $(basename "$2") builds for"
