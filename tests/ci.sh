@@ -2,7 +2,8 @@
 # What CI does, in the project folder it is started in (.ci/run calls it):
 #   install  runs the README's line that installs what its test command
 #            needs (as root, without asking);
-#   test     runs the README's test command, shows what was made, and last
+#   test     runs the README's test command step by step (each step timed),
+#            shows what was made, and last
 #            counts every test case that ran, from the runners' own records:
 #            one CTest record per test step of the command's workflows, and
 #            the records that runs inside those steps leave beside them (the
@@ -55,9 +56,20 @@ run_tests() {
     rm -rf build/*/"$folder"
     mkdir -p build
     touch build/ci-started
-    echo "== $command"
-    bash -c "$command" || tested=$?
+    # The command's steps one by one, as && would run them, each timed.
+    local -a steps times=()
+    local step start
+    mapfile -t steps < <(sed 's/ && /\n/g' <<<"$command")
+    for step in "${steps[@]}"; do
+        echo "== $step"
+        start=$(date +%s)
+        bash -c "$step" || tested=$?
+        times+=("$(($(date +%s) - start)) s  $step")
+        [ "$tested" -eq 0 ] || break
+    done
     [ "$tested" -ne 0 ] || show_packages
+    echo "== time per step"
+    printf '%s\n' "${times[@]}"
     echo "== test cases run"
     for record in build/*/"$folder"/*.xml; do
         [ -e "$record" ] || continue

@@ -97,7 +97,7 @@ TEST(Program_Writes, EachTextFieldAndLineMarkArrivesAsOnePacket)
     Run_Options Options;
     Options.Input = "5\nabc\n3\n9\n9\n-1\n12\n7\n";
     Options.Out = Output_To::Packets;
-    const Run_Result R = Run_Program(PELMO14_BINARY, Options);
+    const Run_Result R = Run_Program(Released_Binary, Options);
     EXPECT_EQ(R.Writes, test::Dialogue_Writes({5, 3, 9, 9, -1, 12, 7}, {false, true}));
     EXPECT_EQ(R.Err, "");
     EXPECT_EQ(R.Status, 0);

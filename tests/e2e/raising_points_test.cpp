@@ -56,7 +56,7 @@ TEST(Raising_Points, EachReportNamesItsOwnPointsSourceLine)
 {
     std::map<Raising_Point, std::string> Tags;
     for (const Reaching_Case& C : Cases()) {
-        const Run_Result R = Run_Program(PELMO14_BINARY, C.Options);
+        const Run_Result R = Run_Program(Released_Binary, C.Options);
         std::smatch Match;
         EXPECT_TRUE(std::regex_match(R.Err, Match, Report(C.Full_Name, "(.*)")))
             << test::Row_Of(C.Point).Name << ": " << R.Err;

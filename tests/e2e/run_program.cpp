@@ -13,7 +13,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if !defined(PELMO14_BINARY) || !defined(PELMO14_RUNNER)
+#error "PELMO14_BINARY and PELMO14_RUNNER must name the program under test and its runner"
+#endif
+
 namespace pelmo14::e2e {
+
+const char* const Released_Binary = PELMO14_BINARY;
+const char* const Runner = PELMO14_RUNNER;
+const bool Through_Runner = PELMO14_RUNNER[0] != '\0';
+
+namespace {
+const char* const Binary_List[] = {
+    PELMO14_BINARY,
+#if defined(PELMO14_DYNAMIC_BINARY)
+    PELMO14_DYNAMIC_BINARY,
+#endif
+};
+} // namespace
+const std::span<const char* const> Binaries{Binary_List};
 
 namespace {
 

@@ -4,25 +4,26 @@
 // bound to something that refuses writes.
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "input_kinds.hpp"
 
-#if !defined(PELMO14_RUNNER)
-#define PELMO14_RUNNER ""
-#endif
 #if !defined(PELMO14_WINDOWS_TEXT)
 #define PELMO14_WINDOWS_TEXT 0
 #endif
 
 namespace pelmo14::e2e {
 
-// The program under test runs through a runner (wine's loader, qemu) when
-// it is not built for this machine.
-inline constexpr const char* Runner = PELMO14_RUNNER;
-inline constexpr bool Through_Runner = Runner[0] != '\0';
+// The released program under test, and what runs it (wine's loader, qemu)
+// when it is not built for this machine, or "". Only run_program.cpp is
+// compiled with their paths, so that the suite's other files compile the
+// same for every program under test.
+extern const char* const Released_Binary;
+extern const char* const Runner;
+extern const bool Through_Runner;
 // A Windows program's standard streams are in text mode: each line end is
 // CR LF on the outside.
 inline constexpr bool Windows_Text = PELMO14_WINDOWS_TEXT != 0;
@@ -41,16 +42,11 @@ std::string From_Native(const std::string& Text);
 
 // The builds under test: the released program and, where it is made, a
 // dynamically linked one for runs that preload a fault injector.
-inline const char* const Binaries[] = {
-    PELMO14_BINARY,
-#if defined(PELMO14_DYNAMIC_BINARY)
-    PELMO14_DYNAMIC_BINARY,
-#endif
-};
+extern const std::span<const char* const> Binaries;
 
 inline std::string Build_Name(const char* Binary)
 {
-    return std::string(Binary) == PELMO14_BINARY ? "Released" : "Dynamic";
+    return std::string(Binary) == Released_Binary ? "Released" : "Dynamic";
 }
 
 // Replaces the calling process with the program, through the runner if any.

@@ -28,8 +28,12 @@ function(pelmo14_e2e_suite)
   add_executable(e2e_tests ${sources})
   target_link_libraries(e2e_tests PRIVATE pelmo14_warnings GTest::gtest_main util)
   target_include_directories(e2e_tests PRIVATE ${dir}/../support ${source_dir})
+  # The program's and the runner's paths go into run_program.cpp alone:
+  # every other file compiles the same for each program of one kind, which
+  # a compiler cache (PELMO14_CCACHE, the cross builds) then serves.
+  set_property(SOURCE ${dir}/run_program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+               PELMO14_BINARY="${E_PROGRAM}" PELMO14_RUNNER="${E_RUNNER}")
   target_compile_definitions(e2e_tests PRIVATE
-    PELMO14_BINARY="${E_PROGRAM}" PELMO14_RUNNER="${E_RUNNER}"
     PELMO14_WINDOWS_TEXT=$<BOOL:${E_WINDOWS_TEXT}> PELMO14_SOURCE_DIR="${source_dir}"
     $<$<BOOL:${E_DYNAMIC}>:PELMO14_DYNAMIC_BINARY="${E_DYNAMIC}">
     $<$<BOOL:${E_SHIM}>:REFUSE_MALLOC_SHIM="${E_SHIM}">

@@ -21,7 +21,7 @@ class Windows_Input : public ::testing::TestWithParam<Input_Kind> {
         Options.Input = Bytes;
         Options.Raw_Input = true;
         Options.In = GetParam();
-        return Run_Program(PELMO14_BINARY, Options);
+        return Run_Program(Released_Binary, Options);
     }
 };
 
