@@ -4,11 +4,12 @@
 # lintian (errors and warnings fail, overrides are shown), lists it, and
 # runs the program unpacked from it (run-unpacked.sh), through RUNNER (an
 # emulator) for a package of another machine.
-# Usage: check-deb.sh BUILD_DIR [RUNNER]   (a copy of the report: BUILD_DIR/check-deb.txt)
+# Usage: check-deb.sh BUILD_DIR COMPILER [RUNNER]   (COMPILER: the build's C++
+#   compiler; a copy of the report: BUILD_DIR/check-deb.txt)
 set -euo pipefail
 build=$(cd "$1" && pwd)
-runner=${2:-}
-compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+compiler=$2
+runner=${3:-}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
