@@ -29,11 +29,15 @@ install() {
 }
 
 show_packages() {
-    local folder zip
+    local folder zip report
+    for report in build/*/check-deb.txt; do
+        [ -f "$report" ] || continue
+        echo "== $report"
+        cat "$report"
+    done
     for folder in build/*/package; do
         [ -d "$folder" ] || continue
         echo "== $folder"
-        [ ! -f "$folder/../check-deb.txt" ] || cat "$folder/../check-deb.txt"
         for zip in "$folder"/*.zip; do
             [ -e "$zip" ] || continue
             echo "$zip:"
