@@ -2,9 +2,9 @@
 # What CI does, in the project folder it is started in (.ci/run calls it):
 #   install  runs the README's line that installs what its test command
 #            needs (as root, without asking);
-#   test     runs the README's test command step by step (each step timed),
-#            shows what was made, and last
-#            counts every test case that ran, from the runners' own records:
+#   test     runs the README's test command step by step, each step timed,
+#            shows what was made, and last counts every test case that
+#            ran, from the runners' own records:
 #            one CTest record per test step of the command's workflows, and
 #            the records that runs inside those steps leave beside them (the
 #            emulated machine's, the source archive's own). Records of an

@@ -6,7 +6,9 @@
 #     preset has a workflow of its own name that tests and packages it;
 #   - the README's install line installs the compiler that each toolchain
 #     file names (g++-TRIPLET, g++-mingw-w64-PROCESSOR-posix), and Debian's
-#     qemu-user-static where one names a user-mode emulator.
+#     qemu-user-static where one names a user-mode emulator;
+#   - every platform preset that the README or CONTRIBUTING.md names in
+#     backquotes (linux-..., windows...) exists.
 # Usage: platforms.sh SOURCE_DIR [README]   (README: another copy to check)
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -15,7 +17,9 @@ cd "$source_dir"
 problems=0
 problem() { echo "FAIL: $*"; problems=$((problems + 1)); }
 
-# Members NAME of each preset of the array KIND, one to a line.
+# Each preset of the array KIND, one to a line: its name, then its
+# toolchain file (configure presets, - for none) or its steps' types
+# (workflow presets).
 presets() {
     python3 - "$1" <<'PYTHON'
 import json, sys
@@ -73,6 +77,12 @@ for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
 done
 [ "$wants_qemu" -eq 0 ] || [[ " $install " == *" qemu-user-static "* ]] ||
     problem "the README's install line lacks qemu-user-static, which the toolchain files name"
+
+# Every platform preset that the README or CONTRIBUTING.md names exists.
+for name in $(grep -ohE '`(linux|windows)(-[a-z0-9]+)*`' "$readme" CONTRIBUTING.md | tr -d '`' | sort -u); do
+    printf '%s\n' "${configures[@]}" | grep -q "^$name " ||
+        problem "a document names the preset $name, which CMakePresets.json lacks"
+done
 
 if [ "$problems" -ne 0 ]; then
     echo "FAIL: $problems problems"
