@@ -8,8 +8,9 @@
 # nothing is left to bind after start.
 # From the core library: the stack protector in each object of the
 # project's own code that has a frame to guard, and no call that
-# _FORTIFY_SOURCE turns into a checked one (the documents say that it
-# checks none today; a new one must be said there, and taken off here).
+# _FORTIFY_SOURCE turns into a checked one (the README and the manual page
+# say that it checks none today: a change that adds one changes them and
+# this check together).
 # From the build's compile commands: every object of the core library
 # compiled optimised (fortify works on optimised code only) with
 # -fstack-protector-strong, -fstack-clash-protection and
