@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a release build, checks its architecture
-# against the build's compiler (check-architecture.sh) and the package with
-# lintian (errors and warnings fail, overrides are shown), lists it, and
-# runs the program unpacked from it (run-unpacked.sh), through RUNNER (an
-# emulator) for a package of another machine.
+# against the build's compiler (check-architecture.sh), its folder's
+# SHA256SUMS with sha256sum -c, and the package with lintian (errors and
+# warnings fail, overrides are shown), lists it, and runs the program
+# unpacked from it (run-unpacked.sh), through RUNNER (an emulator) for a
+# package of another machine.
 # Usage: check-deb.sh BUILD_DIR COMPILER [RUNNER]   (COMPILER: the build's C++
 #   compiler; a copy of the report: BUILD_DIR/check-deb.txt)
 set -euo pipefail
@@ -19,6 +20,10 @@ check() {
     echo "== $(basename "$deb")"
     dpkg-deb -f "$deb" Package Version Architecture Section Priority Maintainer Depends
     bash "$(dirname "$0")/check-architecture.sh" "$(dpkg-deb -f "$deb" Architecture)" "$compiler"
+
+    # What the README tells a user to run on a downloaded package folder.
+    echo "== sha256sum -c SHA256SUMS"
+    (cd "$root/out" && sha256sum -c SHA256SUMS)
 
     echo "== lintian"
     # Overridden tags are shown (O:) and do not count; an error or a warning does.

@@ -2,13 +2,14 @@
 # The source archive builds alone: makes pelmo14-VERSION.tar.gz from the
 # release build, checks that it holds exactly the files that git tracks,
 # unpacks it in an empty folder outside any git checkout and there builds
-# the default preset and runs its tests (its readme_path test runs the
-# README's run command and install commands there), but for the long ones
-# (label "long": the full exhaustive pass, memcheck over it, clang-tidy),
-# which read only the sources and the compiled reader: the archive holds
-# the checkout's own bytes, which the default workflow has tested with
-# them. Prints CTest's summary line and leaves its record of that run in
-# build/distcheck/test-results.
+# the default preset and runs its tests (readme_path, which runs the
+# README's run command and install commands there, must be among those
+# that passed), but for the long ones (label "long": the full exhaustive
+# pass, memcheck over the lexical inputs of up to 4 characters,
+# clang-tidy), which read only the sources and the compiled reader: the
+# archive holds the checkout's own bytes, which the default workflow has
+# tested with them. Prints CTest's summary line and leaves its record of
+# that run in build/distcheck/test-results.
 # Usage: distcheck.sh
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +26,7 @@ listed=$(tar -tzf "$archive" | grep -v '/$' | sed "s|^$top/||" | sort)
 tracked=$(git ls-files | sort)
 if [ "$listed" != "$tracked" ]; then
     echo "FAIL: the archive does not hold exactly the tracked files"
-    diff <(echo "$tracked") <(echo "$listed") | head -n 20
+    diff <(echo "$tracked") <(echo "$listed") | awk 'NR <= 20' || true
     exit 1
 fi
 echo "the archive holds exactly the $(wc -l <<<"$tracked") tracked files"
@@ -39,7 +40,7 @@ steps="cmake --preset default && cmake --build --preset default && ctest --prese
 echo "== $steps"
 tested=0
 bash -c "$steps" >"$work/workflow.log" 2>&1 || tested=$?
-made=$(cmake -DWORKFLOWS=default -P tests/workflow-records.cmake)
+made=$(python3 tests/presets.py records default)
 record=$source_dir/build/distcheck/${made#build/default/}
 rm -f "$record"
 mkdir -p "$(dirname "$record")"
@@ -51,4 +52,6 @@ if [ "$tested" -ne 0 ] || [ ! -f "$record" ]; then
     exit 1
 fi
 grep -E '^[0-9]+% tests passed' "$work/workflow.log"
+python3 tests/count-results.py --require readme_path "$record" >"$work/count.log" ||
+    { cat "$work/count.log"; echo "FAIL: the source archive's results"; exit 1; }
 echo "PASS: the source archive builds, runs and passes its tests alone"

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Builds every artefact twice and compares them byte for byte: for each
-# platform that packaging/platforms.cmake lists (each package preset), the
-# program and everything its package folder holds (packages, SHA256SUMS).
+# package preset of CMakePresets.json (every platform's package and the
+# source archive), the program of the build it packages and everything its
+# package folder holds (packages, SHA256SUMS, which sha256sum -c must
+# accept in both copies).
 # Each copy is a clone of the committed HEAD in a folder of its own; the
 # second is made at least a minute after the first, under umask 077 and
 # another time zone; both are of the commit that HEAD named when the check
-# started. Programs and packages only, no tests. Every artefact is
-# compared, and where two differ compare-builds.sh shows where.
+# started, and built-apart.sh shows that each of the second copy's build
+# folders was configured and built there, after the first copy was done.
+# Programs and packages only, no tests. Every artefact is compared, and
+# where two differ compare-builds.sh shows where.
 # With --reuse-builds the first copy is this checkout, whose tracked files
-# must be HEAD's: its build folders as the workflows left them (the test
+# must be HEAD's, with no other file beside them but build/: its build folders as the workflows left them (the test
 # command runs this after them, so only what no workflow builds is built
 # here, and every package is made again). That they match a clone built
 # without tests shows too that the tests change nothing in what is shipped.
@@ -31,8 +35,17 @@ if [ "$reuse" -eq 1 ] && ! git -C "$source_dir" diff --quiet HEAD; then
     git -C "$source_dir" diff --stat HEAD
     exit 1
 fi
-mapfile -t platforms < <(cd "$source_dir" && cmake -P packaging/platforms.cmake)
-[ "${#platforms[@]}" -gt 0 ] || { echo "FAIL: no platform in CMakePresets.json"; exit 1; }
+# The source archive holds every file of the folder but build/.
+others=$(git -C "$source_dir" ls-files --others --directory | grep -vx 'build/' || true)
+if [ "$reuse" -eq 1 ] && [ -n "$others" ]; then
+    echo "FAIL: --reuse-builds needs a checkout with no file beside the tracked ones but build/; it has:"
+    echo "$others"
+    exit 1
+fi
+mapfile -t packages < <(python3 "$source_dir/tests/presets.py" --file "$source_dir/CMakePresets.json" packages)
+[ "${#packages[@]}" -gt 0 ] || { echo "FAIL: no package preset in CMakePresets.json"; exit 1; }
+# The configure presets that the packages come from, each once.
+mapfile -t configures < <(printf '%s\n' "${packages[@]}" | cut -d' ' -f2 | awk '!seen[$0]++')
 
 # Runs one step of a build in the current folder with its output in a log;
 # a step that fails ends the check (from a subshell, the subshell) with that
@@ -46,17 +59,23 @@ step() {
     fi
 }
 
-# Builds and packages every platform in the current folder; with $1 set,
-# without the tests (a folder that a workflow configured keeps them). Each
-# package folder is made anew, so that it holds this run's packages alone.
-build_platforms() {
-    local platform package configure
-    for platform in "${platforms[@]}"; do
-        read -r package configure <<<"$platform"
+# Builds every configure preset that a package comes from and makes every
+# package in the current folder; with $1 set, without the tests (a folder
+# that a workflow configured keeps them). Each package folder is made
+# anew, so that it holds this run's packages alone, and its SHA256SUMS
+# must check.
+build_packages() {
+    local configure package
+    for configure in "${configures[@]}"; do
         step cmake --preset "$configure" ${1:+-DBUILD_TESTING=OFF}
         step cmake --build "build/$configure"
         rm -rf "build/$configure/package"
-        step cpack --preset "$package"
+    done
+    for package in "${packages[@]}"; do
+        step cpack --preset "${package%% *}"
+    done
+    for configure in "${configures[@]}"; do
+        (cd "build/$configure/package" && step sha256sum -c SHA256SUMS)
     done
 }
 
@@ -65,15 +84,14 @@ build_copy() {
     step git clone -q "$source_dir" "$1"
     cd "$1" || exit 1
     step git checkout -q "$commit"
-    build_platforms no-tests
+    build_packages no-tests
 }
 
 # The artefacts of the copy in $1, one path a line, relative to it: each
-# platform's program and the files of its package folder.
+# build's program and the files of its package folder.
 artefacts() {
-    local platform configure
-    for platform in "${platforms[@]}"; do
-        read -r _ configure <<<"$platform"
+    local configure
+    for configure in "${configures[@]}"; do
         (cd "$1" && find "build/$configure" -maxdepth 1 -type f \( -name pelmo14 -o -name pelmo14.exe \) &&
             find "build/$configure/package" -maxdepth 1 -type f) | sort
     done
@@ -83,7 +101,7 @@ started=$(date +%s)
 if [ "$reuse" -eq 1 ]; then
     first_copy=$source_dir
     echo "== first copy: this checkout's builds, $first_copy"
-    (cd "$first_copy" && build_platforms) || exit 1
+    (cd "$first_copy" && build_packages) || exit 1
 else
     first_copy=$work/first/pelmo14
     echo "== first copy: $first_copy"
@@ -92,6 +110,7 @@ fi
 wait_for=$((started + 61 - $(date +%s)))
 [ "$wait_for" -le 0 ] || sleep "$wait_for"
 echo "== second copy, $(($(date +%s) - started)) s later, umask 077, TZ=Pacific/Kiritimati: $work/second copy/src"
+touch "$work/second-started"
 (
     umask 077
     export TZ=Pacific/Kiritimati
@@ -99,6 +118,7 @@ echo "== second copy, $(($(date +%s) - started)) s later, umask 077, TZ=Pacific/
 ) || exit 1
 
 second_copy="$work/second copy/src"
+bash "$source_dir/packaging/built-apart.sh" "$work/second-started" "$second_copy" "${configures[@]}" || exit 1
 mapfile -t listed < <(artefacts "$first_copy")
 second_listed=$(artefacts "$second_copy")
 if [ "$second_listed" != "$(printf '%s\n' "${listed[@]}")" ]; then

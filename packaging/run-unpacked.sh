@@ -12,19 +12,17 @@ trap 'rm -rf "$root"' EXIT
 dpkg -x "$1" "$root"
 program=$root/usr/bin/pelmo14
 unset PELMO14_MEMORY_LIMIT
-out=$(printf '5\n3\n9\n9\n-1\n12\n7\n' | $runner "$program")
-[ "$(tail -n 1 <<<"$out")" = "The program has ended successfully." ] ||
-    { echo "FAIL: no complete dialogue"; exit 1; }
+here=$(dirname "$0")
+bash "$here/dialogue.sh" $runner "$program"
 status=0
 err=$(printf '5\n' | $runner "$program" 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 1 ] && [[ "$err" =~ ^$'\n'"raised PELMO14.IO_EXCEPTIONS.END_ERROR : char_input.cpp:"[0-9]+$ ]] ||
     { echo "FAIL: no failure report (status $status): $err"; exit 1; }
 gzip -dc "$root/usr/share/man/man1/pelmo14.1.gz" >"$root/pelmo14.1"
-bash "$(dirname "$0")/../tests/install/examples.sh" "$root/pelmo14.1" "$program" $runner
-type=$(readelf -hW "$program" | sed -n 's/^ *Type: *//p')
-case "$type" in
-DYN*) form="position-independent (static-pie)" ;;
-EXEC*) form="at fixed addresses (static)" ;;
-*) form="of type $type" ;;
+bash "$here/../tests/install/examples.sh" "$root/pelmo14.1" "$program" $runner
+form=$(bash "$here/program-form.sh" "$program") || { echo "$form"; exit 1; }
+case "$form" in
+pie) form="position-independent (static-pie)" ;;
+fixed) form="at fixed addresses (static)" ;;
 esac
 echo "the unpacked program, $form: a complete dialogue, a failure report with status 1, the manual's examples"

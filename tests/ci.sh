@@ -15,11 +15,11 @@
 set -euo pipefail
 tests_dir=$(cd "$(dirname "$0")" && pwd)
 
-readme_line() { grep -m1 "^    $1" README.md | sed 's/^    //'; }
+source "$tests_dir/readme.sh"
 
 install() {
     local line
-    line=$(readme_line 'sudo dpkg --add-architecture ')
+    line=$(readme_install_line README.md)
     [ -n "$line" ] || { echo "no install line for the test command in README.md" >&2; exit 1; }
     line=${line//sudo /}
     line=${line//apt-get update/apt-get update -qq}
@@ -48,11 +48,12 @@ show_packages() {
 }
 
 run_tests() {
-    local command workflows listed folder record tested=0 counted=0
-    command=$(readme_line 'cmake --workflow ')
+    local command listed folder record tested=0 counted=0
+    local -a workflows
+    command=$(readme_test_command README.md)
     [ -n "$command" ] || { echo "no test command in README.md"; exit 1; }
-    workflows=$(grep -o -- '--workflow --preset [^ ]*' <<<"$command" | cut -d' ' -f3 | paste -sd';')
-    listed=$(cmake -DWORKFLOWS="$workflows" -P "$tests_dir/workflow-records.cmake")
+    mapfile -t workflows < <(readme_workflows README.md)
+    listed=$(python3 "$tests_dir/presets.py" records "${workflows[@]}") || exit 1
     [ -n "$listed" ] || { echo "the test command runs no test step"; exit 1; }
     local -a records
     mapfile -t records <<<"$listed"

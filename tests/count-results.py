@@ -7,14 +7,15 @@ and of every failed one with why, then the sum alone on the last line:
     N passed, N failed, N skipped
 Exits 1 when any case failed, or when a record is missing, empty, does not
 parse (a record cut off), holds no case, or (with --since FILE) is older
-than FILE, so that a record left by an earlier run never counts.
+than FILE, so that a record left by an earlier run never counts, or
+(with --require NAME) when no record holds a case of that name that passed.
 
 A case counts as CTest counts it: one that was not run because its program
 is missing or a fixture it needs failed is a failure; only a skip that the
 test asked for (SKIP_RETURN_CODE, SKIP_REGULAR_EXPRESSION) or a disabled
 test is skipped. What a case printed is never read as an outcome.
 
-Usage: count-results.py [--since FILE] RECORD...
+Usage: count-results.py [--since FILE] [--require NAME]... RECORD...
 """
 import os
 import sys
@@ -49,8 +50,9 @@ def outcome(case):
     return "failed", f"unknown status {status!r}"
 
 
-def count(record, since):
-    """The counts of one record, or None with the reason printed."""
+def count(record, since, passed):
+    """The counts of one record, or None with the reason printed; adds the
+    name of each case that passed to the set PASSED."""
     if not os.path.isfile(record) or os.path.getsize(record) == 0:
         print(f"missing test record: {record}")
         return None
@@ -70,7 +72,9 @@ def count(record, since):
     for case in cases:
         kind, why = outcome(case)
         tally[kind] += 1
-        if kind != "passed":
+        if kind == "passed":
+            passed.add(case.get("name"))
+        else:
             lines.append(f"  {kind}: {case.get('name')} ({why})")
     print(f"{record}: {tally['passed']} passed, {tally['failed']} failed, "
           f"{tally['skipped']} skipped")
@@ -80,22 +84,30 @@ def count(record, since):
 
 
 def main(argv):
-    since = None
-    if argv[:1] == ["--since"] and len(argv) >= 2:
-        since = os.path.getmtime(argv[1])
+    since, required = None, []
+    while argv[:1] in (["--since"], ["--require"]) and len(argv) >= 2:
+        if argv[0] == "--since":
+            since = os.path.getmtime(argv[1])
+        else:
+            required.append(argv[1])
         argv = argv[2:]
     if not argv:
         print("count-results.py: no record named", file=sys.stderr)
         return 2
     total = {"passed": 0, "failed": 0, "skipped": 0}
     whole = True
+    passed = set()
     for record in argv:
-        tally = count(record, since)
+        tally = count(record, since, passed)
         if tally is None:
             whole = False
             continue
         for kind in total:
             total[kind] += tally[kind]
+    for name in required:
+        if name not in passed:
+            print(f"no passed case named {name}, which must run")
+            whole = False
     print(f"{total['passed']} passed, {total['failed']} failed, {total['skipped']} skipped")
     return 0 if whole and total["failed"] == 0 else 1
 

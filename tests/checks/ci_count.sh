@@ -4,7 +4,8 @@
 # README holds the test command: a record with every way a CTest case can
 # end, a failure that only a record shows, a failing command whose records
 # are clean, a missing record, a record left by an earlier run, a record
-# cut off, a record that holds no case, and GoogleTest's own record. Each
+# cut off, a record that holds no case, a workflow that does not exist, a
+# second workflow's record missing, and GoogleTest's own record. Each
 # must give the count CTest and GoogleTest give, and fail where it says so.
 # Usage: ci_count.sh SOURCE_DIR GTEST_SHAPES_PROGRAM
 set -uo pipefail
@@ -59,6 +60,18 @@ expect "a failing command whose records are clean" fail "1 passed, 0 failed, 0 s
     ci_test "cmake --workflow --preset passing && false"
 expect "a test command with no test step" fail "the test command runs no test step" \
     ci_test "cmake --workflow --preset none"
+expect "a workflow that does not exist" fail "presets.py: no workflow preset nowhere" \
+    ci_test "cmake --workflow --preset nowhere"
+expect "two workflows, the second one's record missing" fail "1 passed, 0 failed, 0 skipped" \
+    ci_test "cmake --workflow --preset passing && cmake --workflow --preset second && rm build/second/test-results/ctest.xml"
+expect "two workflows, both records" pass "2 passed, 0 failed, 0 skipped" \
+    ci_test "cmake --workflow --preset passing && cmake --workflow --preset second"
+
+cp build/passing/test-results/ctest.xml "$scratch/passing.xml"
+expect "a case that must run, run" pass "1 passed, 0 failed, 0 skipped" \
+    python3 "$source_dir/tests/count-results.py" --require passes "$scratch/passing.xml"
+expect "a case that must run, missing" fail "1 passed, 0 failed, 0 skipped" \
+    python3 "$source_dir/tests/count-results.py" --require readme_path "$scratch/passing.xml"
 
 "$gtest_shapes" --gtest_output="xml:$scratch/gtest.xml" >/dev/null 2>&1
 expect "GoogleTest's record" fail "1 passed, 1 failed, 2 skipped" \

@@ -28,8 +28,9 @@ done
 # What follows an archive's line, up to the next artefact's, names the file
 # inside it that differs.
 for archive in one two; do
-    awk -v head="DIFFERENT: package/$archive.zip" '$0 == head {on = 1; next}
-        /^(same|DIFFERENT|MISSING): / {on = 0} on' <<<"$out" | grep -q "$archive\.txt" ||
+    shown=$(awk -v head="DIFFERENT: package/$archive.zip" '$0 == head {on = 1; next}
+        /^(same|DIFFERENT|MISSING): / {on = 0} on' <<<"$out")
+    grep -q "$archive\.txt" <<<"$shown" ||
         { echo "FAIL: the difference inside $archive.zip is not shown"; problems=1; }
 done
 [ "$status" -eq 1 ] || { echo "FAIL: status $status, not 1"; problems=1; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The coverage report's verdict (tests/coverage/report.py --judge) fed the
 faults it exists for: a line or a branch that never ran, too many scaling
-steps, no count for the scaling step, and a source without its line. Each
+steps, no count for the scaling step, a source without its line, a
+source of the build with no data, and no source named. Each
 must fail with its own message, never a traceback; whole data must pass.
 
 Usage: coverage_judge.py SOURCE_DIR
@@ -46,7 +47,13 @@ CASES = [
      f"FAIL: no count for {path}:{scaling}, the scaling step"),
     ("no scaling line in the source", data([]), None, 1, f"FAIL: no line '{text}' in {path}"),
     ("no file at all", {"files": []}, source, 1, "FAIL: no source file in the coverage data"),
+    ("a source of the build with no data", data([]), source, 1,
+     "FAIL: no coverage data for run/run_frame.cpp: built without counters, or never run"),
+    ("no source named", data([]), source, 1, "FAIL: no source named for the verdict"),
 ]
+# The sources each case names: those of the data, and in one case one more.
+SOURCES = {"a source of the build with no data": [path, "run/heap.cpp", "run/run_frame.cpp"],
+            "no source named": []}
 
 problems = 0
 with tempfile.TemporaryDirectory() as scratch:
@@ -57,7 +64,9 @@ with tempfile.TemporaryDirectory() as scratch:
         record_path = os.path.join(scratch, "coverage.json")
         with open(record_path, "w") as f:
             json.dump(record, f)
-        run = subprocess.run([sys.executable, report, "--judge", record_path, folder or empty_source],
+        sources = SOURCES.get(name, [path, "run/heap.cpp"])
+        run = subprocess.run([sys.executable, report, "--judge", record_path, folder or empty_source,
+                              *sources],
                              capture_output=True, text=True)
         out = run.stdout + run.stderr
         if run.returncode != wanted or expected not in out.splitlines() or "Traceback" in out:

@@ -5,17 +5,19 @@ BUILD/coverage/index.html; branches that the compiler adds for exceptions
 are left out, and what the code marks as unreachable (GCOVR_EXCL_*) says
 why at its line.
 
-The verdict is this script's own, read from gcovr's JSON data: every line
-and every branch that is counted must have run, or it fails and lists
-what did not.
+The verdict is this script's own, read from gcovr's JSON data: every
+source that the build compiles into the program (named by the build, not
+found in the data) must be in the data, and every line and every branch
+that is counted must have run, or it fails and lists what did not.
 
 It also counts the exponent's scaling steps over every read of the run: a
 literal whose value is 0 takes none, so 0E2147483647 costs nothing. With
 that test gone the steps would number in the billions; the count must stay
 under a million.
 
-Usage: report.py GCOVR SOURCE_DIR BUILD_DIR
-       report.py --judge DATA SOURCE_DIR   (the verdict on gcovr's JSON alone)
+Usage: report.py GCOVR SOURCE_DIR BUILD_DIR SOURCE...
+       report.py --judge DATA SOURCE_DIR SOURCE...   (the verdict on gcovr's JSON alone)
+SOURCE: each source of the program, relative to SOURCE_DIR.
 """
 import json
 import os
@@ -60,15 +62,24 @@ def scaling_steps(files, source):
     return None
 
 
-def judge(data, source):
-    """0 when the data show every counted line and branch run and few
-    scaling steps, else 1, with what is wrong printed."""
+def judge(data, source, *expected):
+    """0 when the data hold every expected source and show every counted
+    line and branch run and few scaling steps, else 1, with what is wrong
+    printed."""
     with open(data) as f:
         files = json.load(f)["files"]
     whole = True
     if not files:
         print("FAIL: no source file in the coverage data")
         whole = False
+    if not expected:
+        print("FAIL: no source named for the verdict")
+        whole = False
+    counted = {entry["file"] for entry in files}
+    for path in expected:
+        if path not in counted:
+            print(f"FAIL: no coverage data for {path}: built without counters, or never run")
+            whole = False
     missed = misses(files)
     for miss in missed:
         print(f"  not covered: {miss}")
@@ -86,7 +97,7 @@ def judge(data, source):
     return 0 if whole else 1
 
 
-def main(gcovr, source, build):
+def main(gcovr, source, build, *expected):
     html = os.path.join(build, "coverage")
     os.makedirs(html, exist_ok=True)
     data = os.path.join(html, "coverage.json")
@@ -101,7 +112,7 @@ def main(gcovr, source, build):
         print("FAIL: gcovr")
         return 1
     print(f"HTML report: {os.path.join(html, 'index.html')}")
-    return judge(data, source)
+    return judge(data, source, *expected)
 
 
 if __name__ == "__main__":

@@ -90,6 +90,27 @@ TEST_P(Dialogue, ThreeValuesThenTheEndByteForByte)
     EXPECT_EQ(R.Status, 1);
 }
 
+TEST_P(Dialogue, ArgumentsAreIgnored)
+{
+    // The same dialogue, the same report and the same status, whatever the
+    // arguments: an option is not read, nor is a file named.
+    for (const std::string Input : {"5\nabc\n3\n9\n9\n-1\n12\n7\n", "5\n-3\n"}) {
+        const Run_Result Plain = Run_With(Input);
+        for (const std::vector<std::string>& Args :
+             {std::vector<std::string>{"--help"}, {"--version"}, {"-"}, {"/dev/null", "7"}}) {
+            Run_Options Options;
+            Options.Input = Input;
+            Options.In = GetParam().In;
+            Options.Args = Args;
+            const Run_Result R = Run_Program(GetParam().Binary, Options);
+            SCOPED_TRACE(Args[0]);
+            EXPECT_EQ(R.Out, Plain.Out);
+            EXPECT_EQ(R.Err, Plain.Err);
+            EXPECT_EQ(R.Status, Plain.Status);
+        }
+    }
+}
+
 TEST(Program_Writes, EachTextFieldAndLineMarkArrivesAsOnePacket)
 {
     // Standard output a packet socket: each write of the program arrives as

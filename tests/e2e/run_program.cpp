@@ -161,13 +161,19 @@ std::string From_Native(const std::string& Text)
     return Plain;
 }
 
-void Exec_Program(const std::string& Binary)
+void Exec_Program(const std::string& Binary, const std::vector<std::string>& Args)
 {
+    // The child of a single-threaded test may allocate before it execs.
+    std::vector<char*> Argv;
     if (Through_Runner) {
-        execl(Runner, Runner, Binary.c_str(), static_cast<char*>(nullptr));
-    } else {
-        execl(Binary.c_str(), Binary.c_str(), static_cast<char*>(nullptr));
+        Argv.push_back(const_cast<char*>(Runner));
     }
+    Argv.push_back(const_cast<char*>(Binary.c_str()));
+    for (const std::string& Arg : Args) {
+        Argv.push_back(const_cast<char*>(Arg.c_str()));
+    }
+    Argv.push_back(nullptr);
+    execv(Argv[0], Argv.data());
     _exit(127);
 }
 
@@ -258,7 +264,7 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
         for (const auto& [Name, Value] : Options.Env) {
             setenv(Name.c_str(), Value.c_str(), 1);
         }
-        Exec_Program(Binary);
+        Exec_Program(Binary, Options.Args);
     }
 
     for (int Fd : {In_Pipe[0], Out_Pipe[1], Err_Pipe[1]}) {

@@ -49,8 +49,10 @@ inline std::string Build_Name(const char* Binary)
     return std::string(Binary) == Released_Binary ? "Released" : "Dynamic";
 }
 
-// Replaces the calling process with the program, through the runner if any.
-[[noreturn]] void Exec_Program(const std::string& Binary);
+// Replaces the calling process with the program, through the runner if
+// any, with the arguments given after the program's name.
+[[noreturn]] void Exec_Program(const std::string& Binary,
+                               const std::vector<std::string>& Args = {});
 
 using test::Input_Kind;
 using test::Input_Name;
@@ -76,6 +78,8 @@ struct Run_Options {
     bool Joined = false;
     // Variables set for the run; PELMO14_MEMORY_LIMIT is unset unless given.
     std::vector<std::pair<std::string, std::string>> Env;
+    // Arguments after the program's name.
+    std::vector<std::string> Args;
 };
 
 struct Run_Result {

@@ -25,9 +25,14 @@ if [ -n "$runner" ] || [ "$(basename "$program")" != pelmo14 ]; then
     chmod +x "$program_dir/pelmo14"
 fi
 
-# A command written outside .EX/.EE (in a .nf block, say) would be passed
-# over: the page may hold none.
-outside=$(awk '/^\.EX/ {on = 1} !on && /^(\\&)?\$ / {print FILENAME ":" FNR ": " $0} /^\.EE/ {on = 0}' "$page")
+# The page with roff's escapes undone (\e, \-, \(aq, \(dq) and its font
+# changes and zero-width marks (\fB, \&) taken out, as a reader sees it.
+sed -e 's/\\e/\x01/g' -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\(dq/"/g' \
+    -e 's/\\f[BIRP]//g' -e 's/\\&//g' -e 's/\x01/\\/g' "$page" >"$scratch/page"
+
+# A command written outside .EX/.EE (in a .nf block, say, or in bold
+# through a font macro) would be passed over: the page may hold none.
+outside=$(awk '/^\.EX/ {on = 1} !on && /^(\.[A-Z]+ +"?)?\$ / {print FNR ": " $0} /^\.EE/ {on = 0}' "$scratch/page")
 if [ -n "$outside" ]; then
     echo "FAIL: a command outside the examples (.EX/.EE), which this check would pass over:"
     echo "$outside"
@@ -35,9 +40,7 @@ if [ -n "$outside" ]; then
 fi
 
 # The examples, one line each, with a line "@@" after each one.
-awk '/^\.EE/ {on = 0; print "@@"} on {print} /^\.EX/ {on = 1}' "$page" |
-    sed -e 's/\\e/\x01/g' -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\(dq/"/g' \
-        -e 's/\\f[BIRP]//g' -e 's/\\&//g' -e 's/\x01/\\/g' >"$scratch/examples"
+awk '/^\.EE/ {on = 0; print "@@"} on {print} /^\.EX/ {on = 1}' "$scratch/page" >"$scratch/examples"
 
 mkdir "$scratch/run"
 checked=0

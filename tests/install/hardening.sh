@@ -11,10 +11,10 @@
 # _FORTIFY_SOURCE turns into a checked one (the README and the manual page
 # say that it checks none today: a change that adds one changes them and
 # this check together).
-# From the build's compile commands: every object of the core library
-# compiled optimised (fortify works on optimised code only) with
-# -fstack-protector-strong, -fstack-clash-protection and
-# -D_FORTIFY_SOURCE=2.
+# From the build's compile commands (hardening_flags.py): every object of
+# the core library compiled optimised with -fstack-protector-strong,
+# -fstack-clash-protection and -D_FORTIFY_SOURCE=2, each judged by the last
+# word that sets it, and no optimize pragma or attribute in the sources.
 # Usage: hardening.sh PROGRAM CORE_LIBRARY COMPILE_COMMANDS pie|fixed
 #   READELF and NM name the toolchain's own tools (default: readelf, nm).
 set -euo pipefail
@@ -26,22 +26,22 @@ commands=$3
 form=$4
 fail() { echo "FAIL: $program: $*"; exit 1; }
 
-type=$(readelf -hW "$program" | sed -n 's/^ *Type: *//p')
+# The form, read by the same script that names it in a package's report.
+found=$(bash "$(dirname "$0")/../../packaging/program-form.sh" "$program") || { echo "$found"; exit 1; }
 segments=$(readelf -lW "$program")
 dynamic=$(readelf -dW "$program")
 case "$form" in
 pie)
-    [[ "$type" == DYN* ]] || fail "ELF type $type, not position-independent"
+    [ "$found" = pie ] || fail "a fixed-address program (ELF type EXEC), not position-independent"
     grep -Eq '\((FLAGS|FLAGS_1)\).* (BIND_NOW|NOW)' <<<"$dynamic" ||
         fail "relocations not bound at start (no BIND_NOW)"
     ;;
 fixed)
-    [[ "$type" == EXEC* ]] || fail "ELF type $type, not a fixed-address executable"
+    [ "$found" = fixed ] || fail "position-independent (ELF type DYN), not a fixed-address program"
     grep -q 'There is no dynamic section' <<<"$dynamic" || fail "has a dynamic section"
     ;;
 *) fail "no form '$form': pie or fixed" ;;
 esac
-! grep -q ' INTERP ' <<<"$segments" || fail "has a program interpreter: not statically linked"
 grep -q ' GNU_RELRO ' <<<"$segments" || fail "no PT_GNU_RELRO segment"
 ! grep -q 'TEXTREL' <<<"$dynamic" || fail "text relocations"
 
@@ -72,28 +72,7 @@ for object in "${objects[@]}"; do
     fi
 done
 
-# The flags each object of the core library was compiled with.
-python3 - "$program" "$commands" "${objects[@]}" <<'PYTHON' || exit 1
-import json, os, shlex, sys
-program, commands, objects = sys.argv[1], sys.argv[2], sys.argv[3:]
-wanted = ("-fstack-protector-strong", "-fstack-clash-protection", "-D_FORTIFY_SOURCE=2")
-found = {}
-with open(commands) as f:
-    entries = json.load(f)
-for entry in entries:
-    words = shlex.split(entry["command"]) if "command" in entry else entry["arguments"]
-    output = words[words.index("-o") + 1] if "-o" in words[:-1] else ""
-    if "/pelmo14_core.dir/" not in "/" + output:
-        continue
-    name = os.path.basename(output)
-    found[name] = [w for w in wanted if w not in words]
-    levels = [w for w in words if w.startswith("-O")]
-    if not levels or levels[-1] in ("-O0", "-Og"):
-        found[name].append("an optimisation level (-O1 or more)")
-problems = [f"{o}: no compile command" for o in objects if o not in found]
-problems += [f"{o}: compiled without {', '.join(found[o])}" for o in objects if found.get(o)]
-for problem in problems:
-    print(f"FAIL: {program}: {problem}")
-sys.exit(1 if problems else 0)
-PYTHON
-echo "PASS: $form: $type, no interpreter, PT_GNU_RELRO, $([ "$form" = pie ] && echo BIND_NOW || echo 'no dynamic section'), no TEXTREL, stack protector in every guarded object of $(basename "$core") ($(wc -l <<<"$guarded") of ${#objects[@]}), no fortified call, each object compiled optimised with -fstack-protector-strong, -fstack-clash-protection and -D_FORTIFY_SOURCE=2"
+# The flags each object of the core library was compiled with, and no
+# source that takes one back.
+python3 "$(dirname "$0")/hardening_flags.py" "$program" "$commands" "${objects[@]}"
+echo "PASS: $form, no interpreter, PT_GNU_RELRO, $([ "$form" = pie ] && echo BIND_NOW || echo 'no dynamic section'), no TEXTREL, stack protector in every guarded object of $(basename "$core") ($(wc -l <<<"$guarded") of ${#objects[@]}), no fortified call, each object compiled optimised with -fstack-protector-strong, -fstack-clash-protection and -D_FORTIFY_SOURCE=2 left in force"

@@ -1,56 +1,46 @@
 #!/usr/bin/env bash
 # The platforms live in CMakePresets.json and cmake/: what the README says
 # about them must follow. Checks that
-#   - the README's test command runs every workflow preset, each once;
+#   - the README's test command runs every workflow preset, each once, and
+#     no workflow that does not exist;
 #   - every toolchain file in cmake/ is some configure preset's, and that
-#     preset has a workflow of its own name that tests and packages it;
+#     preset has a workflow of its own name that configures, builds, tests
+#     and packages it;
 #   - the README's install line installs the compiler that each toolchain
 #     file names (g++-TRIPLET, g++-mingw-w64-PROCESSOR-posix), and Debian's
 #     qemu-user-static where one names a user-mode emulator;
 #   - every platform preset that the README or CONTRIBUTING.md names in
 #     backquotes (linux-..., windows...) exists.
-# Usage: platforms.sh SOURCE_DIR [README]   (README: another copy to check)
+# Usage: platforms.sh SOURCE_DIR [README [PRESETS]]   (another copy of either
+#   to check in place of the source folder's own)
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 readme=${2:-$source_dir/README.md}
+presets_file=${3:-$source_dir/CMakePresets.json}
 cd "$source_dir"
+source tests/readme.sh
 problems=0
 problem() { echo "FAIL: $*"; problems=$((problems + 1)); }
+presets() { python3 tests/presets.py --file "$presets_file" "$@"; }
+# Whether the lines in $2 hold one whose first word is $1 (no pipe: a
+# reader that stops early would kill the writer under pipefail).
+has_name() { [[ $'\n'"$2"$'\n' == *$'\n'"$1"[$' \n']* ]]; }
 
-# Each preset of the array KIND, one to a line: its name, then its
-# toolchain file (configure presets, - for none) or its steps' types
-# (workflow presets).
-presets() {
-    python3 - "$1" <<'PYTHON'
-import json, sys
-kind = sys.argv[1]
-for preset in json.load(open("CMakePresets.json")).get(kind, []):
-    if kind == "configurePresets":
-        print(preset["name"], preset.get("toolchainFile", "-").replace("${sourceDir}/", ""))
-    elif kind == "workflowPresets":
-        print(preset["name"], " ".join(step["type"] for step in preset["steps"]))
-    else:
-        print(preset["name"])
-PYTHON
-}
-
-command=$(grep -m1 '^    cmake --workflow ' "$readme" || true)
-install=$(grep -m1 '^    sudo dpkg --add-architecture ' "$readme" || true)
-[ -n "$command" ] || problem "no test command in $readme"
+install=$(readme_install_line "$readme")
+[ -n "$(readme_test_command "$readme")" ] || problem "no test command in $readme"
 [ -n "$install" ] || problem "no install line in $readme"
-run=$(grep -o -- '--workflow --preset [^ ]*' <<<"$command" | cut -d' ' -f3 | sort)
-mapfile -t workflows < <(presets workflowPresets)
-for workflow in "${workflows[@]}"; do
-    name=${workflow%% *}
+run=$(readme_workflows "$readme")
+workflows=$(presets workflows)
+configures=$(presets toolchains)
+while read -r name _; do
     count=$(grep -cxF "$name" <<<"$run" || true)
     [ "$count" -eq 1 ] || problem "the README's test command runs workflow $name $count times, not once"
-done
+done <<<"$workflows"
 while read -r name; do
-    [ -z "$name" ] || printf '%s\n' "${workflows[@]}" | grep -q "^$name " ||
+    [ -z "$name" ] || has_name "$name" "$workflows" ||
         problem "the README's test command runs workflow $name, which CMakePresets.json lacks"
 done <<<"$run"
 
-mapfile -t configures < <(presets configurePresets)
 wants_qemu=0
 for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
     triplet=$(sed -n 's/^set(PELMO14_TRIPLET \([^)]*\))/\1/p' "$toolchain")
@@ -65,13 +55,13 @@ for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
     grep -q 'qemu-[a-z0-9_]*-static' "$toolchain" && wants_qemu=1
     [[ " $install " == *" $compiler "* ]] ||
         problem "the README's install line lacks $compiler, which $toolchain names"
-    preset=$(printf '%s\n' "${configures[@]}" | awk -v t="$toolchain" '$2 == t {print $1}')
+    preset=$(awk -v t="$toolchain" '$2 == t {print $1}' <<<"$configures")
     if [ -z "$preset" ]; then
         problem "no configure preset builds with $toolchain"
         continue
     fi
     for name in $preset; do
-        printf '%s\n' "${workflows[@]}" | grep -qx "$name configure build test package" ||
+        grep -qx "$name configure build test package" <<<"$workflows" ||
             problem "workflow $name does not configure, build, test and package $name"
     done
 done
@@ -80,7 +70,7 @@ done
 
 # Every platform preset that the README or CONTRIBUTING.md names exists.
 for name in $(grep -ohE '`(linux|windows)(-[a-z0-9]+)*`' "$readme" CONTRIBUTING.md | tr -d '`' | sort -u); do
-    printf '%s\n' "${configures[@]}" | grep -q "^$name " ||
+    has_name "$name" "$configures" ||
         problem "a document names the preset $name, which CMakePresets.json lacks"
 done
 
@@ -88,4 +78,4 @@ if [ "$problems" -ne 0 ]; then
     echo "FAIL: $problems problems"
     exit 1
 fi
-echo "PASS: the README's test command runs all ${#workflows[@]} workflows; every toolchain file has its workflow, and its compiler in the install line"
+echo "PASS: the README's test command runs all $(wc -l <<<"$workflows") workflows; every toolchain file has its workflow, and its compiler in the install line"

@@ -20,12 +20,11 @@ else
     (cd "$source_dir" && tar --exclude=./build -cf - .) | tar -xf - -C "$scratch/src"
 fi
 
+source "$source_dir/tests/readme.sh"
+dialogue=$source_dir/packaging/dialogue.sh
 readme=$scratch/src/README.md
-# The first indented command of the README builds and runs the program.
-run_command=$(grep -m1 '^    cmake ' "$readme" | sed 's/^    //')
-# Every indented line of the Installing section, in order.
-mapfile -t install_commands < <(awk '/^## /{inside = ($0 == "## Installing")} inside && /^    [^ ]/' \
-                                    "$readme" | sed 's/^    //')
+run_command=$(readme_run_command "$readme")
+mapfile -t install_commands < <(readme_installing_commands "$readme")
 [ -n "$run_command" ] && [ "${#install_commands[@]}" -gt 0 ] ||
     { echo "FAIL: no run command or no Installing commands in the README"; exit 1; }
 
@@ -33,9 +32,7 @@ cd "$scratch/src"
 export HOME=$scratch/home
 unset PELMO14_MEMORY_LIMIT
 echo "== $run_command"
-out=$(printf '5\n3\n9\n9\n-1\n12\n7\n' | bash -c "$run_command" 2>&1)
-[ "$(tail -n 1 <<<"$out")" = "The program has ended successfully." ] ||
-    { echo "FAIL: the run command gave no complete dialogue:"; echo "$out" | tail -20; exit 1; }
+bash "$dialogue" bash -c "$run_command"
 # The program's build asks for nothing the tests need.
 cmake --preset release -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >"$scratch/log" 2>&1 ||
@@ -47,8 +44,7 @@ done
 
 installed=$HOME/.local/bin/pelmo14
 [ -x "$installed" ] || { echo "FAIL: nothing installed at ~/.local/bin/pelmo14"; exit 1; }
-[ "$(printf '1\n2\n3\n4\n5\n6\n7\n' | "$installed" | tail -n 1)" = "The program has ended successfully." ] ||
-    { echo "FAIL: the installed program"; exit 1; }
+bash "$dialogue" "$installed"
 mapfile -t debs < <(find build/*/package -maxdepth 1 -name 'pelmo14_*.deb')
 [ "${#debs[@]}" -eq 1 ] || { echo "FAIL: ${#debs[@]} packages made"; exit 1; }
 echo "== ${debs[0]}"

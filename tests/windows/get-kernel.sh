@@ -12,8 +12,10 @@ if [ "${1:-}" = --where ]; then
     exit 0
 fi
 dir=${1:-$default_dir}
+# The first kernel package named (no reader that stops early in a pipe: the
+# writer would die of SIGPIPE and fail the pipeline under pipefail).
 package=$(apt-cache depends linux-image-amd64 |
-          sed -n 's/^ *Depends: \(linux-image-[0-9][^ ]*\)$/\1/p' | head -n 1)
+          sed -n 's/^ *Depends: \(linux-image-[0-9][^ ]*\)$/\1/p' | awk 'NR == 1')
 [ -n "$package" ] || { echo "get-kernel.sh: no kernel package named by linux-image-amd64" >&2; exit 1; }
 if [ -f "$dir/.$package" ]; then
     exit 0

@@ -17,7 +17,7 @@ file_type=$(od -An -c -N4 "$work/bin/busybox" | tr -d ' ')
 install -m 755 "$here/vm-init" "$work/init"
 cp "$here/vm-modules" "$work/modules/order"
 while read -r module; do
-    found=$(find "$kernel_root/lib/modules" -name "$module.ko" | head -n 1)
+    found=$(find "$kernel_root/lib/modules" -name "$module.ko" -print -quit)
     [ -n "$found" ] || { echo "no module $module in $kernel_root" >&2; exit 1; }
     cp "$found" "$work/modules/"
 done <"$here/vm-modules"

@@ -21,7 +21,9 @@ rm -f "$vm/status" "$vm/console.log" "$vm/output.log" "${records[@]}"
 for record in "${records[@]}"; do
     mkdir -p "$(dirname "$record")"
 done
-kernel=$(ls "$kernel_root"/boot/vmlinuz-* 2>/dev/null | head -n 1)
+kernels=("$kernel_root"/boot/vmlinuz-*)
+kernel=${kernels[0]}
+[ -f "$kernel" ] || kernel=""
 [ -n "$kernel" ] || { echo "no kernel in $kernel_root: run $here/get-kernel.sh" >&2; exit 1; }
 bash "$here/make-initramfs.sh" "$kernel_root" "$vm/initramfs.gz" || exit 1
 

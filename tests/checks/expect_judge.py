@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""The fault tests' runner (tests/expect.py) fed the checks it exists to
+catch: one that prints its complaint and exits 0, one that fails for
+another reason, one whose tool is missing (where a developer runs it, and
+in CI), and a fault that the copy would not hold. Each row: what the check
+does, how the runner must end, and a line its output must hold.
+
+Usage: expect_judge.py SOURCE_DIR
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+source = os.path.abspath(sys.argv[1])
+runner = os.path.join(source, "tests", "expect.py")
+
+
+def check(script):
+    """A check that runs the shell SCRIPT, with the copy as $1."""
+    return ["--", "sh", "-c", script, "check", "@COPY@"]
+
+
+CASES = [
+    # name, the runner's words, CI set, wanted status, a line the output must hold
+    ("fails for its fault", ["--fails", "^FAIL: bad"] + check("echo 'FAIL: bad'; exit 1"), False, 0,
+     "ok: the check failed (status 1) for its fault"),
+    ("says FAIL and exits 0", ["--fails", "^FAIL: bad"] + check("echo 'FAIL: bad'; exit 0"), False, 1,
+     "FAIL: the check exited 0 with its fault present (wanted a line matching '^FAIL: bad')"),
+    ("fails for another reason", ["--fails", "^FAIL: bad"] + check("echo 'FAIL: other'; exit 1"), False, 1,
+     "FAIL: the check failed (status 1) but printed no line matching '^FAIL: bad'"),
+    ("its tool missing", ["--fails", "^FAIL: bad"] + check("echo 'tool is not installed'; exit 77"), False, 77,
+     "skipped: the check says a tool it needs is missing"),
+    ("its tool missing in CI", ["--fails", "^FAIL: bad"] + check("echo 'tool is not installed'; exit 77"), True, 1,
+     "skipped: the check says a tool it needs is missing"),
+    # The copy holds "ab" and "ac", one to a line; the check prints it.
+    ("the first replaced", ["--copy", "@FILE@", "--replace-first", "a", "X", "--fails", "^FAIL: Xb"]
+     + check("echo \"FAIL: $(cat \"$1\")\"; exit 1"), False, 0, "ac"),
+    ("replaced in the lines named", ["--copy", "@FILE@", "--in-lines-with", "c", "--replace", "a", "Y",
+                                     "--fails", "^Yc"] + check("echo \"FAIL: $(cat \"$1\")\"; exit 1"),
+     False, 0, "FAIL: ab"),
+    ("a fault the copy would not hold", ["--copy", "@FILE@", "--replace", "z", "X", "--fails", "."]
+     + check("exit 1"), False, 1, "expect.py: the fault was not made: no 'z' in"),
+    ("passes as wanted", ["--passes", "^shown$"] + check("echo shown"), False, 0, "shown"),
+    ("passes without the line", ["--passes", "^shown$"] + check("echo other"), False, 1,
+     "FAIL: wanted status 0 and a line matching '^shown$', got status 0"),
+]
+
+problems = 0
+with tempfile.TemporaryDirectory() as scratch:
+    original = os.path.join(scratch, "original.txt")
+    with open(original, "w") as f:
+        f.write("ab\nac\n")
+    for name, words, ci, wanted, expected in CASES:
+        env = {k: v for k, v in os.environ.items() if k != "CI"}
+        if ci:
+            env["CI"] = "true"
+        words = [original if w == "@FILE@" else w for w in words]
+        run = subprocess.run([sys.executable, runner, *words], capture_output=True, text=True, env=env)
+        out = run.stdout + run.stderr
+        if run.returncode != wanted or not any(l.startswith(expected) for l in out.splitlines()):
+            print(f"FAIL: {name}: wanted status {wanted} and '{expected}', got {run.returncode}:")
+            print("    " + out.replace("\n", "\n    "))
+            problems += 1
+        else:
+            print(f"ok: {name}")
+print("PASS" if problems == 0 else f"FAIL: {problems}")
+sys.exit(1 if problems else 0)

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""The one reader of CMakePresets.json (tests/presets.py) fed presets whose
+every listing is known: a package preset of each kind (a platform's, one
+more for the same build, the source archive), a configure preset with a
+toolchain file and one without, workflows with and without a test step,
+and a test preset that takes its record from the preset it inherits. Each
+row: what is listed, and the lines wanted, in order. Then the project's own
+presets: every workflow that packages must have its package listed, so
+that the rebuild check leaves no platform out.
+
+Usage: presets_reader.py SOURCE_DIR
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+source = os.path.abspath(sys.argv[1])
+reader = os.path.join(source, "tests", "presets.py")
+PRESETS = {
+    "version": 6,
+    "configurePresets": [
+        {"name": "here", "binaryDir": "${sourceDir}/build/here"},
+        {"name": "there", "toolchainFile": "${sourceDir}/cmake/there.cmake"},
+    ],
+    "testPresets": [
+        {"name": "base", "hidden": True, "output": {"outputJUnitFile": "results/ctest.xml"}},
+        {"name": "here", "inherits": "base", "configurePreset": "here"},
+        {"name": "there", "inherits": ["base"], "configurePreset": "there", "output": {"verbosity": "verbose"}},
+    ],
+    "workflowPresets": [
+        {"name": "there", "steps": [{"type": "configure", "name": "there"}, {"type": "test", "name": "there"},
+                                    {"type": "package", "name": "there"}]},
+        {"name": "here", "steps": [{"type": "configure", "name": "here"}, {"type": "test", "name": "here"}]},
+        {"name": "built", "steps": [{"type": "configure", "name": "here"}]},
+    ],
+    "packagePresets": [
+        {"name": "there", "configurePreset": "there", "generators": ["DEB"]},
+        {"name": "also-here", "configurePreset": "here", "generators": ["TGZ"]},
+        {"name": "source", "configurePreset": "here", "configFile": "CPackSourceConfig.cmake"},
+    ],
+}
+CASES = [
+    # the words after presets.py, the status wanted, the lines wanted
+    (["packages"], 0, ["there there", "also-here here", "source here"]),
+    (["toolchains"], 0, ["here -", "there cmake/there.cmake"]),
+    (["workflows"], 0, ["there configure test package", "here configure test", "built configure"]),
+    (["records", "here", "built", "there"], 0, ["build/here/results/ctest.xml", "build/there/results/ctest.xml"]),
+    (["records", "nowhere"], 1, ["presets.py: no workflow preset nowhere"]),
+]
+
+problems = 0
+with tempfile.TemporaryDirectory() as scratch:
+    path = os.path.join(scratch, "CMakePresets.json")
+    with open(path, "w") as f:
+        json.dump(PRESETS, f)
+    for words, status, lines in CASES:
+        run = subprocess.run([sys.executable, reader, "--file", path, *words], capture_output=True, text=True)
+        got = (run.stdout + run.stderr).splitlines()
+        if run.returncode != status or got != lines:
+            print(f"FAIL: {' '.join(words)}: wanted status {status} and {lines}, got {run.returncode} and {got}")
+            problems += 1
+        else:
+            print(f"ok: {' '.join(words)}")
+
+
+def listed(what):
+    run = subprocess.run([sys.executable, reader, what], cwd=source, capture_output=True, text=True, check=True)
+    return run.stdout.splitlines()
+
+
+packaged = {line.split()[0] for line in listed("packages")}
+for line in listed("workflows"):
+    name, *steps = line.split()
+    if "package" in steps and name not in packaged:
+        print(f"FAIL: workflow {name} packages, but the package presets listed leave it out")
+        problems += 1
+print("PASS" if problems == 0 else f"FAIL: {problems}")
+sys.exit(1 if problems else 0)
