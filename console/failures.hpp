@@ -6,9 +6,11 @@
 // and reported after the heap has run out.
 #pragma once
 
+#include <cstdint>
+
 namespace pelmo14 {
 
-enum class Failure_Kind {
+enum class Failure_Kind : std::uint8_t {
     Data_Error,
     End_Error,
     Device_Error,

@@ -84,7 +84,8 @@ void Put_Line(Text_File& File, std::string_view Item)
     // A text of up to 512 characters leaves together with its line end.
     if (Item.size() > Line_Buffer_Length) {
         const std::size_t Head = Item.size() - Line_Buffer_Length;
-        Write_Buf(File, Item.data(), Head);
+        // The first Head bytes, counted: nothing reads up to a terminator.
+        Write_Buf(File, Item.data(), Head); // NOLINT(bugprone-suspicious-stringview-data-usage)
         Item.remove_prefix(Head);
     }
     char Line[Line_Buffer_Length + 1];

@@ -4,7 +4,8 @@
 # SHA256SUMS with sha256sum -c, and the package with lintian (errors and
 # warnings fail, overrides are shown), lists it, and runs the program
 # unpacked from it (run-unpacked.sh), through RUNNER (an emulator) for a
-# package of another machine.
+# package of another machine, and says what hardening the program has
+# (tests/install/hardening.sh; READELF and NM name the toolchain's tools).
 # Usage: check-deb.sh BUILD_DIR COMPILER [RUNNER]   (COMPILER: the build's C++
 #   compiler; a copy of the report: BUILD_DIR/check-deb.txt)
 set -euo pipefail
@@ -35,6 +36,14 @@ check() {
     dpkg-deb -c "$deb"
 
     bash "$(dirname "$0")/run-unpacked.sh" "$deb" $runner
+
+    # What hardening the program has, as the hardening check reads it from
+    # the build that the package holds the program of.
+    echo "== hardening"
+    local form
+    form=$(bash "$(dirname "$0")/program-form.sh" "$build/pelmo14")
+    bash "$(dirname "$0")/../tests/install/hardening.sh" "$build/pelmo14" "$build/libpelmo14_core.a" \
+        "$build/compile_commands.json" "$form"
     echo "PASS"
 }
 

@@ -34,9 +34,10 @@ def misses(files):
     found = []
     for entry in files:
         for line in entry["lines"]:
-            if line.get("gcovr/noncode"):
+            # gcovr 5 leaves an excluded line out; gcovr 7 keeps it, marked.
+            if line.get("gcovr/noncode") or line.get("gcovr/excluded"):
                 continue
-            missed = sum(1 for b in line["branches"] if b["count"] == 0)
+            missed = sum(1 for b in line["branches"] if b["count"] == 0 and not b.get("gcovr/excluded"))
             if line["count"] == 0 or missed:
                 found.append(f"{entry['file']}:{line['line_number']}"
                              + (f" ({missed} branches)" if missed else ""))

@@ -57,13 +57,26 @@ fortified=$(sed -nE 's/^[^:]*:([^:]*):.* U (__[a-z0-9_]+_chk)$/\1 calls \2/p' <<
 [ -z "$fortified" ] ||
     fail "a call that fortify checks ($(paste -sd, <<<"$fortified")): say in the README and the manual page what it checks now"
 
+# The flags each object of the core library was compiled with, and no
+# source that takes one back; a flag that the compiler refuses is named.
+flags=$(python3 "$(dirname "$0")/hardening_flags.py" "$program" "$commands" "${objects[@]}") ||
+    { echo "$flags"; exit 1; }
+refused=$(sed -n 's/^refused: //p' <<<"$flags")
+[ -z "$refused" ] || echo "$flags"
+
 # The stack protector in every object of the project's own code that has a
 # frame it guards: each calls the check's failure routine (the _local form
 # in 32-bit x86 code). The objects below have no such frame (no local
 # array, no local whose address is taken) and must call it nowhere, so that
 # the list stays true as the code changes.
+# Where the compiler refuses the protector, no object has it.
 unguarded='cell_list.cpp.o failures.cpp.o image.cpp.o'
 guarded=$(sed -nE 's/^[^:]*:([^:]*):.* U __stack_chk_fail(_local)?$/\1/p' <<<"$symbols" | sort -u)
+protector="stack protector in every guarded object of $(basename "$core") ($(wc -l <<<"$guarded") of ${#objects[@]})"
+if grep -q '^-fstack-protector-strong ' <<<"$refused"; then
+    unguarded="${objects[*]}"
+    protector="no stack protector (refused by the compiler)"
+fi
 for object in "${objects[@]}"; do
     if [[ " $unguarded " == *" $object "* ]]; then
         ! grep -qxF "$object" <<<"$guarded" || fail "$object is guarded now: take it off the list"
@@ -72,7 +85,8 @@ for object in "${objects[@]}"; do
     fi
 done
 
-# The flags each object of the core library was compiled with, and no
-# source that takes one back.
-python3 "$(dirname "$0")/hardening_flags.py" "$program" "$commands" "${objects[@]}"
-echo "PASS: $form, no interpreter, PT_GNU_RELRO, $([ "$form" = pie ] && echo BIND_NOW || echo 'no dynamic section'), no TEXTREL, stack protector in every guarded object of $(basename "$core") ($(wc -l <<<"$guarded") of ${#objects[@]}), no fortified call, each object compiled optimised with -fstack-protector-strong, -fstack-clash-protection and -D_FORTIFY_SOURCE=2 left in force"
+# What the program has, in one line (a package's report shows it).
+applied=$(for flag in -fstack-protector-strong -fstack-clash-protection -D_FORTIFY_SOURCE=2; do
+    grep -q "^$flag " <<<"$refused" || printf '%s ' "$flag"
+done)
+echo "PASS: $form, no interpreter, PT_GNU_RELRO, $([ "$form" = pie ] && echo BIND_NOW || echo 'no dynamic section'), no TEXTREL, $protector, no fortified call, each object compiled optimised with ${applied% } in force$([ -z "$refused" ] || echo "; refused by the compiler: $(cut -d' ' -f1 <<<"$refused" | paste -sd' ')")"

@@ -11,6 +11,10 @@ takes an earlier flag back):
     -D_FORTIFY_SOURCE=2;
   - optimised (fortify works on optimised code only): the last -O is
     neither -O0 nor -Og.
+A flag may be missing only where the compiler refuses it: a missing
+-fstack-protector-strong or -fstack-clash-protection is asked of the
+compiler that the command names (with -Werror, as the build's probe asks),
+and one it refuses is named ("refused: FLAG by COMPILER"), not failed.
 A source can take a flag back too, with no compile command showing it: an
 optimize pragma or attribute, or the no_stack_protector attribute. None
 may stand in the program's sources or in any file beside them (their
@@ -23,6 +27,7 @@ import json
 import os
 import re
 import shlex
+import subprocess
 import sys
 
 # Each flag: its name in a message, the words that set it, the ones that set
@@ -37,6 +42,15 @@ FLAGS = (
 # What in a source takes a flag back without its compile command.
 UNDOES = re.compile(r"#\s*pragma\s+(GCC|clang)\s+optimize|\b(__)?optimize(__)?\s*\(|no_stack_protector")
 SOURCE_ENDINGS = (".c", ".cpp", ".h", ".hpp")
+# The flags that a compiler may refuse (hppa's refuses both).
+PROBED = ("-fstack-protector-strong", "-fstack-clash-protection")
+
+
+def refuses(compiler, flag):
+    """Whether COMPILER refuses FLAG: fails, or warns, on an empty file."""
+    probe = subprocess.run([compiler, "-Werror", flag, "-x", "c++", "-c", "-o", os.devnull, os.devnull],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return probe.returncode != 0
 
 
 def words_of(entry):
@@ -51,13 +65,17 @@ def words_of(entry):
     return joined
 
 
-def missing_flags(words):
-    """What the words do not leave set, each with the word that took it back."""
+def missing_flags(words, refused):
+    """What the words do not leave set, each with the word that took it back
+    or with what the compiler says of it; adds each flag that the compiler
+    refuses to the set REFUSED instead."""
     missing = []
     for name, sets, promised in FLAGS:
         last = [w for w in words if sets.match(w)][-1:]
-        if not last:
-            missing.append(name)
+        if not last and name in PROBED and refuses(words[0], name):
+            refused.add(f"{name} by {os.path.basename(words[0])}")
+        elif not last:
+            missing.append(f"{name}, which {os.path.basename(words[0])} takes" if name in PROBED else name)
         elif last[0] not in promised:
             missing.append(f"{name} (the later {last[0]} takes it back)")
     levels = [w for w in words if w.startswith("-O")]
@@ -84,18 +102,20 @@ def undoing_lines(folders):
 def main(program, commands, objects):
     with open(commands) as f:
         entries = json.load(f)
-    found, folders = {}, set()
+    found, folders, refused = {}, set(), set()
     for entry in entries:
         words = words_of(entry)
         output = words[words.index("-o") + 1] if "-o" in words[:-1] else ""
         if "/pelmo14_core.dir/" not in "/" + output:
             continue
-        found[os.path.basename(output)] = missing_flags(words)
+        found[os.path.basename(output)] = missing_flags(words, refused)
         folders.add(os.path.dirname(os.path.join(entry["directory"], entry["file"])))
     problems = [f"{o}: no compile command" for o in objects if o not in found]
     problems += [f"{o}: compiled without {', '.join(found[o])}" for o in objects if found.get(o)]
     problems += [f"an optimize pragma or attribute, which takes a hardening flag back unseen: {line}"
                  for line in undoing_lines(folders)]
+    for flag in sorted(refused):
+        print(f"refused: {flag}")
     for problem in problems:
         print(f"FAIL: {program}: {problem}")
     return 1 if problems else 0

@@ -1,0 +1,13 @@
+# 32-bit PA-RISC Linux: big-endian, plain char signed, and a stack that
+# grows upwards, so that GCC refuses the stack protector and stack clash
+# protection here (the build's probe leaves them out, the hardening check
+# names them). Its GoogleTest programs crash under Debian 12's
+# qemu-hppa-static, as a two-line test program with the same GoogleTest
+# does: the unit tests are skipped by name (PELMO14_NO_GTEST), the rest
+# runs.
+set(PELMO14_TRIPLET hppa-linux-gnu)
+set(CMAKE_SYSTEM_PROCESSOR hppa)
+set(PELMO14_DEB_ARCH hppa)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-hppa-static)
+set(PELMO14_NO_GTEST "GoogleTest programs crash under Debian 12's qemu-hppa-static")
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

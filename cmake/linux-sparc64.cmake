@@ -1,0 +1,7 @@
+# 64-bit SPARC Linux: big-endian, plain char signed, and strict alignment:
+# a misaligned load is a fault, not a slow read.
+set(PELMO14_TRIPLET sparc64-linux-gnu)
+set(CMAKE_SYSTEM_PROCESSOR sparc64)
+set(PELMO14_DEB_ARCH sparc64)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-sparc64-static)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
