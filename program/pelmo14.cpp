@@ -36,7 +36,10 @@ Cell* Read_Cell()
 {
     Put_Line("Enter an integer.");
     const std::int32_t Item = Guarded_Read();
-    return new (Allocate(sizeof(Cell))) Cell{Item, nullptr};
+    // GCC 14 tests the placement's address for null before it builds the
+    // cell; Allocate raises rather than return null, so that test never
+    // fails.
+    return new (Allocate(sizeof(Cell))) Cell{Item, nullptr}; // GCOVR_EXCL_BR_LINE
 }
 
 } // namespace

@@ -9,9 +9,10 @@ Usage: coverage_judge.py SOURCE_DIR
 """
 import json
 import os
-import subprocess
 import sys
 import tempfile
+
+from rows import row
 
 source = os.path.abspath(sys.argv[1])
 report = os.path.join(source, "tests", "coverage", "report.py")
@@ -70,15 +71,8 @@ with tempfile.TemporaryDirectory() as scratch:
         with open(record_path, "w") as f:
             json.dump(record, f)
         sources = SOURCES.get(name, [path, "run/heap.cpp"])
-        run = subprocess.run([sys.executable, report, "--judge", record_path, folder or empty_source,
-                              *sources],
-                             capture_output=True, text=True)
-        out = run.stdout + run.stderr
-        if run.returncode != wanted or expected not in out.splitlines() or "Traceback" in out:
-            print(f"FAIL: {name}: wanted status {wanted} and '{expected}', got {run.returncode}:")
-            print("    " + out.replace("\n", "\n    "))
-            problems += 1
-        else:
-            print(f"ok: {name}")
+        problems += row(f"{name}, with '{expected}'",
+                        [sys.executable, report, "--judge", record_path, folder or empty_source, *sources],
+                        wanted, lambda lines: expected in lines)
 print("PASS" if problems == 0 else f"FAIL: {problems}")
 sys.exit(1 if problems else 0)

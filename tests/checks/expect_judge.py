@@ -8,9 +8,10 @@ does, how the runner must end, and a line its output must hold.
 Usage: expect_judge.py SOURCE_DIR
 """
 import os
-import subprocess
 import sys
 import tempfile
+
+from rows import row
 
 source = os.path.abspath(sys.argv[1])
 runner = os.path.join(source, "tests", "expect.py")
@@ -56,13 +57,7 @@ with tempfile.TemporaryDirectory() as scratch:
         if ci:
             env["CI"] = "true"
         words = [original if w == "@FILE@" else w for w in words]
-        run = subprocess.run([sys.executable, runner, *words], capture_output=True, text=True, env=env)
-        out = run.stdout + run.stderr
-        if run.returncode != wanted or not any(l.startswith(expected) for l in out.splitlines()):
-            print(f"FAIL: {name}: wanted status {wanted} and '{expected}', got {run.returncode}:")
-            print("    " + out.replace("\n", "\n    "))
-            problems += 1
-        else:
-            print(f"ok: {name}")
+        problems += row(f"{name}, with '{expected}'", [sys.executable, runner, *words], wanted,
+                        lambda lines: any(line.startswith(expected) for line in lines), env=env)
 print("PASS" if problems == 0 else f"FAIL: {problems}")
 sys.exit(1 if problems else 0)
