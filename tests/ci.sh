@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What CI does, in the project folder it is started in (.ci/run calls it):
 #   install  runs the README's line that installs what its test command
-#            needs (as root, without asking);
+#            needs (as root, without asking), then starts making the
+#            Debian 13 tree in the background;
 #   test     runs the README's test command step by step, each step timed,
 #            shows what was made, and last counts every test case that
 #            ran, from the runners' own records:
@@ -26,6 +27,12 @@ install() {
     line=${line//apt-get install/apt-get install -y -qq}
     echo "== $line"
     DEBIAN_FRONTEND=noninteractive bash -c "$line"
+    # The Debian 13 tree that the source archive's check runs in, made in
+    # the background while the test command's first steps run: it is
+    # mostly waiting on the network, and the check waits for it (a lock).
+    mkdir -p build
+    echo "== bash tests/debian13.sh --tree, in the background (build/debian13-tree.log)"
+    setsid bash "$tests_dir/debian13.sh" --tree >build/debian13-tree.log 2>&1 </dev/null &
 }
 
 show_packages() {
@@ -75,6 +82,10 @@ run_tests() {
     [ "$tested" -ne 0 ] || show_packages
     echo "== time per step"
     printf '%s\n' "${times[@]}"
+    if [ -f build/debian13-tree.log ]; then
+        echo "== the Debian 13 tree, made in the background while the steps ran"
+        cat build/debian13-tree.log
+    fi
     echo "== test cases run"
     for record in build/*/"$folder"/*.xml; do
         [ -e "$record" ] || continue

@@ -8,15 +8,15 @@
 # analysers and tools; the default preset's CTest record is copied to
 # RECORD. The packages come from the mirror of this machine's apt sources.
 # The tree (build/debian13/root) is kept for the next run while its package
-# list is the same. It runs as root (through sudo when started by another
-# user): it mounts /proc, /dev and a /tmp into the tree and unmounts them
-# after.
+# list is the same; one run makes it at a time (a lock), so that --tree
+# can make it ahead, in the background, while other work goes on (CI
+# does). It runs as root (through sudo when started by another user): it
+# mounts /proc, /dev and a /tmp into the tree and unmounts them after.
 # Usage: debian13.sh SOURCE RECORD
+#        debian13.sh --tree   (makes the tree only)
 set -euo pipefail
 [ "$(id -u)" -eq 0 ] || exec sudo bash "$0" "$@"
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-source=$(cd "$1" && pwd)
-record=$2
 source "$source_dir/tests/readme.sh"
 suite=trixie
 NEEDS="cmake ninja-build g++ libgtest-dev googletest valgrind mandoc man-db lintian dpkg-dev gcovr
@@ -38,8 +38,17 @@ mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2
 [ -n "$mirror" ] || { echo "FAIL: no mirror in this machine's apt sources"; exit 1; }
 
 packages=$(tr -s ' \n' ',' <<<"python3 $NEEDS" | sed 's/^,//; s/,$//')
+mkdir -p "$(dirname "$work")"
+exec 9>"$work.lock"
+flock 9
+# What an earlier run that was killed left mounted in the tree is unmounted
+# first, and nothing is removed across a mount: /dev is the machine's own.
+left=$(grep -o " $root/[^ ]*" /proc/mounts | sort -r || true)
+for mount in $left; do
+    umount -lR "$mount" || true
+done
 if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $packages" ]; then
-    rm -rf "$work"
+    rm -rf --one-file-system "$work"
     mkdir -p "$work"
     echo "== mmdebstrap $suite ($packages)"
     start=$(date +%s)
@@ -48,8 +57,12 @@ if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $packages" ]; then
     echo "$suite $packages" >"$work/packages"
     echo "made in $(($(date +%s) - start)) s"
 fi
+flock -u 9
+[ "${1:-}" != --tree ] || exit 0
+source=$(cd "$1" && pwd)
+record=$2
 
-rm -rf "$root/src"
+rm -rf --one-file-system "$root/src"
 cp -a "$source" "$root/src"
 
 mounted=()
