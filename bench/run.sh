@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 b=build/bench
 program=$b/pelmo14
 floor=$b/bench/floor
-dynamic=$b/tests/e2e/pelmo14_dynamic
+dynamic=$b/bench/dynamic_run
 # Everything the figures come from, or no figures at all.
 missing=()
 for file in "$program" "$floor" "$b/bench/floor_skip" "$b/bench/whole_run" "$b/bench/read_all"; do
