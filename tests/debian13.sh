@@ -13,23 +13,36 @@
 # does). It runs as root (through sudo when started by another user): it
 # mounts /proc, /dev and a /tmp into the tree and unmounts them after.
 # Usage: debian13.sh SOURCE RECORD
-#        debian13.sh --tree   (makes the tree only)
+#        debian13.sh --tree          (makes the tree only)
+#        debian13.sh --needs README  (checks README's install line only)
 set -euo pipefail
-[ "$(id -u)" -eq 0 ] || exec sudo bash "$0" "$@"
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 source "$source_dir/tests/readme.sh"
 suite=trixie
 NEEDS="cmake ninja-build g++ libgtest-dev googletest valgrind mandoc man-db lintian dpkg-dev gcovr
-       clang-tidy cppcheck ccache diffoscope-minimal"
+       clang-tidy cppcheck ccache diffoscope-minimal git"
+
+# needs README: fails unless README's install line names every package
+# that the tree gets.
+needs() {
+    local install package
+    install=" $(readme_install_line "$1") "
+    for package in $NEEDS; do
+        [[ "$install" == *" $package "* ]] ||
+            { echo "FAIL: the README's install line lacks $package, which the default workflow needs"; exit 1; }
+    done
+}
+if [ "${1:-}" = --needs ]; then
+    needs "$2"
+    echo "the README's install line names every package the tree gets"
+    exit 0
+fi
+[ "$(id -u)" -eq 0 ] || exec sudo bash "$0" "$@"
 work=$source_dir/build/debian13
 root=$work/root
 
 command -v mmdebstrap >/dev/null || { echo "mmdebstrap is not installed (the README's install line installs it)"; exit 77; }
-install=" $(readme_install_line "$source_dir/README.md") "
-for package in $NEEDS; do
-    [[ "$install" == *" $package "* ]] ||
-        { echo "FAIL: the README's install line lacks $package, which the default workflow needs"; exit 1; }
-done
+needs "$source_dir/README.md"
 
 # The mirror: the first that the machine's apt sources name.
 mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk 'NR == 1')
