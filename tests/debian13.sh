@@ -15,6 +15,7 @@
 # Usage: debian13.sh SOURCE RECORD
 #        debian13.sh --tree          (makes the tree only)
 #        debian13.sh --needs README  (checks README's install line only)
+#        debian13.sh --mirror ETC_APT  (prints the mirror that it takes)
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 source "$source_dir/tests/readme.sh"
@@ -32,6 +33,21 @@ needs() {
             { echo "FAIL: the README's install line lacks $package, which the default workflow needs"; exit 1; }
     done
 }
+# mirror ETC_APT: the first mirror that the apt sources in ETC_APT name,
+# in deb822 files or else in the one-line list, whichever the machine
+# has; a folder with neither ends the script.
+mirror() {
+    local found
+    found=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' "$1"/sources.list.d/*.sources 2>/dev/null || true)
+    [ -n "$found" ] ||
+        found=$(sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\).*/\2/p' "$1/sources.list" 2>/dev/null || true)
+    [ -n "$found" ] || { echo "FAIL: no mirror in the apt sources of $1" >&2; exit 1; }
+    echo "${found%%$'\n'*}"
+}
+if [ "${1:-}" = --mirror ]; then
+    mirror "$2"
+    exit 0
+fi
 if [ "${1:-}" = --needs ]; then
     needs "$2"
     echo "the README's install line names every package the tree gets"
@@ -44,11 +60,7 @@ root=$work/root
 command -v mmdebstrap >/dev/null || { echo "mmdebstrap is not installed (the README's install line installs it)"; exit 77; }
 needs "$source_dir/README.md"
 
-# The mirror: the first that the machine's apt sources name.
-mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk 'NR == 1')
-[ -n "$mirror" ] ||
-    mirror=$(sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\).*/\2/p' /etc/apt/sources.list 2>/dev/null | awk 'NR == 1')
-[ -n "$mirror" ] || { echo "FAIL: no mirror in this machine's apt sources"; exit 1; }
+mirror=$(mirror /etc/apt) || exit 1
 
 packages=$(tr -s ' \n' ',' <<<"python3 $NEEDS" | sed 's/^,//; s/,$//')
 mkdir -p "$(dirname "$work")"

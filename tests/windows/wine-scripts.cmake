@@ -8,7 +8,9 @@
 # where one is installed.
 find_program(PELMO14_WINE_LOADER ${PELMO14_WINE_LOADER_NAME} PATHS /usr/lib/wine /usr/lib64/wine
              NO_DEFAULT_PATH REQUIRED)
-find_program(WINESERVER wineserver REQUIRED)
+# wineserver beside the loader too: /usr/bin's comes with the wine package,
+# which wine64 only recommends.
+find_program(WINESERVER wineserver PATHS /usr/lib/wine /usr/lib64/wine REQUIRED)
 find_program(SETARCH setarch REQUIRED)
 set(PELMO14_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(PELMO14_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
