@@ -11,7 +11,7 @@ floor=$b/bench/floor
 dynamic=$b/bench/dynamic_run
 # Everything the figures come from, or no figures at all.
 missing=()
-for file in "$program" "$floor" "$b/bench/floor_skip" "$b/bench/whole_run" "$b/bench/read_all"; do
+for file in "$program" "$floor" "$b/bench/floor_skip" "$b/bench/whole_run" "$b/bench/read_all" "$dynamic"; do
     [ -x "$file" ] || missing+=("$file")
 done
 for tool in valgrind strace python3; do
@@ -53,11 +53,9 @@ echo "program: $(writes "$program" | tr '\n' ' ')"
 echo "floor:   $(writes "$floor" | tr '\n' ' ')(a digest of the write sizes, then the count)"
 rm -f "$trace"
 
-if [ -x "$dynamic" ]; then
-    echo "== heap (memcheck, dynamic build)"
-    valgrind --leak-check=full "$dynamic" <"$input" 2>&1 >/dev/null |
-        grep -E 'total heap usage|definitely lost|indirectly lost|still reachable' | sed 's/^==[0-9]*== *//'
-fi
+echo "== heap (memcheck, dynamic build)"
+valgrind --leak-check=full "$dynamic" <"$input" 2>&1 >/dev/null |
+    grep -E 'total heap usage|definitely lost|indirectly lost|still reachable' | sed 's/^==[0-9]*== *//'
 
 echo "== reading: instructions per byte (callgrind, start-up subtracted)"
 work=$(mktemp -d)
