@@ -15,8 +15,9 @@
 # must be HEAD's, with no other file beside them but build/ (the source
 # archive would hold it): its build folders as the workflows left them
 # (the test command runs this after them, so only what no workflow builds
-# is built here, and every package is made again). That they match a clone built
-# without tests shows too that the tests change nothing in what is shipped.
+# is built here, and every package is made again). That they match a clone
+# built without tests shows too that the tests change nothing in what is
+# shipped.
 # Stops at the first configure, build or package step that fails, with
 # that step's log.
 # Usage: rebuild-check.sh [--reuse-builds]
