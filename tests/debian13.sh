@@ -1,38 +1,30 @@
 #!/usr/bin/env bash
 # Builds and tests a source folder with the default workflow on Debian 13
 # (trixie), Debian's newer release, in a tree of its own that mmdebstrap
-# makes from Debian's packages: the packages of the README's install line
-# that the default workflow needs (NEEDS below; the install line must name
-# each of them). The folder is copied into the tree, outside any git
-# checkout, and built and tested there with that release's compiler,
+# makes from Debian's packages: python3 and the packages of the README's
+# line for the default workflow, and no others, so the run shows too that
+# those are all it needs. The folder is copied into the tree, outside any
+# git checkout, and built and tested there with that release's compiler,
 # analysers and tools; the default preset's CTest record is copied to
 # RECORD. The packages come from the mirror of this machine's apt sources.
+# No root: mmdebstrap makes the tree in a user namespace (its unshare mode,
+# which needs newuidmap and subordinate ids for the user: Debian's uidmap
+# package), as a tarball that is unpacked as the user; the build runs in a
+# user namespace of its own, as its root, with /proc, /dev and a /tmp
+# mounted in the tree only inside that namespace, so nothing is mounted on
+# the machine and nothing is left mounted when it ends.
 # The tree (build/debian13/root) is kept for the next run while its package
 # list is the same; one run makes it at a time (a lock), so that --tree
 # can make it ahead, in the background, while other work goes on (CI
-# does). It runs as root (through sudo when started by another user): it
-# mounts /proc, /dev and a /tmp into the tree and unmounts them after.
+# does).
 # Usage: debian13.sh SOURCE RECORD
 #        debian13.sh --tree          (makes the tree only)
-#        debian13.sh --needs README  (checks README's install line only)
 #        debian13.sh --mirror ETC_APT  (prints the mirror that it takes)
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 source "$source_dir/tests/readme.sh"
 suite=trixie
-NEEDS="cmake ninja-build g++ libgtest-dev googletest valgrind mandoc man-db lintian dpkg-dev gcovr
-       clang-tidy cppcheck ccache diffoscope-minimal git"
 
-# needs README: fails unless README's install line names every package
-# that the tree gets.
-needs() {
-    local install package
-    install=" $(readme_install_line "$1") "
-    for package in $NEEDS; do
-        [[ "$install" == *" $package "* ]] ||
-            { echo "FAIL: the README's install line lacks $package, which the default workflow needs"; exit 1; }
-    done
-}
 # mirror ETC_APT: the first mirror that the apt sources in ETC_APT name,
 # in deb822 files or else in the one-line list, whichever the machine
 # has; a folder with neither ends the script.
@@ -48,37 +40,45 @@ if [ "${1:-}" = --mirror ]; then
     mirror "$2"
     exit 0
 fi
-if [ "${1:-}" = --needs ]; then
-    needs "$2"
-    echo "the README's install line names every package the tree gets"
-    exit 0
-fi
-[ "$(id -u)" -eq 0 ] || exec sudo bash "$0" "$@"
+case "${1:-}" in
+--tree) ;;
+"" | -*) echo "usage: debian13.sh SOURCE RECORD | --tree | --mirror ETC_APT" >&2; exit 2 ;;
+esac
 work=$source_dir/build/debian13
 root=$work/root
 
-command -v mmdebstrap >/dev/null || { echo "mmdebstrap is not installed (the README's install line installs it)"; exit 77; }
-needs "$source_dir/README.md"
-
+for tool in mmdebstrap:mmdebstrap newuidmap:uidmap unshare:util-linux; do
+    command -v "${tool%%:*}" >/dev/null ||
+        { echo "MISSING: ${tool%%:*} (Debian package ${tool#*:})"; exit 77; }
+done
+needs=$(readme_default_packages "$source_dir/README.md")
+[ -n "$needs" ] || { echo "FAIL: no line of packages for the default workflow in the README"; exit 1; }
 mirror=$(mirror /etc/apt) || exit 1
+packages=$(tr -s ' \n' ',' <<<"python3 $needs" | sed 's/^,//; s/,$//')
 
-packages=$(tr -s ' \n' ',' <<<"python3 $NEEDS" | sed 's/^,//; s/,$//')
+# remove FOLDER: the user may lack write permission on folders of the tree.
+remove() {
+    [ -e "$1" ] || return 0
+    chmod -R u+rwX "$1" 2>/dev/null || true
+    rm -rf --one-file-system "$1"
+}
+
 mkdir -p "$(dirname "$work")"
 exec 9>"$work.lock"
 flock 9
-# What an earlier run that was killed left mounted in the tree is unmounted
-# first, and nothing is removed across a mount: /dev is the machine's own.
-left=$(grep -o " $root/[^ ]*" /proc/mounts | sort -r || true)
-for mount in $left; do
-    umount -lR "$mount" || true
-done
 if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $packages" ]; then
-    rm -rf --one-file-system "$work"
-    mkdir -p "$work"
+    remove "$work"
+    mkdir -p "$root"
     echo "== mmdebstrap $suite ($packages)"
     start=$(date +%s)
-    mmdebstrap --quiet --variant=apt --include="$packages" "$suite" "$root" "$mirror" ||
+    mmdebstrap --quiet --mode=unshare --variant=apt --format=tar --include="$packages" \
+        "$suite" "$work/root.tar" "$mirror" ||
         { echo "FAIL: mmdebstrap could not make the Debian 13 tree"; exit 1; }
+    # Device nodes cannot be made by the user: /dev is the machine's,
+    # mounted at each run.
+    tar -xf "$work/root.tar" -C "$root" --no-same-owner --exclude='./dev/*' ||
+        { echo "FAIL: the Debian 13 tree would not unpack"; exit 1; }
+    rm -f "$work/root.tar"
     echo "$suite $packages" >"$work/packages"
     echo "made in $(($(date +%s) - start)) s"
 fi
@@ -87,23 +87,20 @@ flock -u 9
 source=$(cd "$1" && pwd)
 record=$2
 
-rm -rf --one-file-system "$root/src"
+remove "$root/src"
 cp -a "$source" "$root/src"
 
-mounted=()
-unmount() {
-    local i
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount -R "${mounted[i]}" || umount -lR "${mounted[i]}" || true
-    done
-}
-trap unmount EXIT
-mount -t proc proc "$root/proc" && mounted+=("$root/proc")
-mount --rbind /dev "$root/dev" && mounted+=("$root/dev")
-mount -t tmpfs tmpfs "$root/tmp" && mounted+=("$root/tmp")
-
 tested=0
-chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+# shellcheck disable=SC2016 # expanded by the inner shells
+unshare --map-root-user --mount --pid --fork --kill-child bash -c '
+    set -e
+    root=$1
+    shift
+    mount -t proc proc "$root/proc"
+    mount --rbind /dev "$root/dev"
+    mount -t tmpfs tmpfs "$root/tmp"
+    exec chroot "$root" "$@"' \
+    debian13 "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
     ${CI:+CI=$CI} bash -c 'cd /src && g++ --version | head -n 1 && cmake --workflow --preset default' ||
     tested=$?
 made=$(cd "$source" && python3 "$source_dir/tests/presets.py" records default)

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# CI's count (tests/ci.sh test, tests/count-results.py) fed the faults it
-# exists for, in a scratch copy of a small project (ci_project/) whose
-# README holds the test command: a record with every way a CTest case can
+# The test command's count (tests/run-all.sh, tests/count-results.py) fed
+# the faults it exists for, in a scratch copy of a small project
+# (ci_project/) given the project's copies of both: a record with every way a CTest case can
 # end, a failure that only a record shows, a failing command whose records
 # are clean, a missing record, a record left by an earlier run, a record
 # cut off, a record that holds no case, a workflow that does not exist, a
-# second workflow's record missing, and GoogleTest's own record. Each
-# must give the count CTest and GoogleTest give, and fail where it says so.
+# second workflow's record missing, a failing step followed by others
+# (which still run, the failed one named), and GoogleTest's own record.
+# Each must give the count CTest and GoogleTest give, and fail where it
+# says so.
 # Usage: ci_count.sh SOURCE_DIR GTEST_SHAPES_PROGRAM
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -14,6 +16,8 @@ gtest_shapes=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp -r "$source_dir/tests/checks/ci_project" "$scratch/project"
+mkdir "$scratch/project/tests"
+cp "$source_dir"/tests/{run-all.sh,presets.py,count-results.py} "$scratch/project/tests/"
 cd "$scratch/project" || exit 1
 problems=0
 
@@ -34,11 +38,8 @@ expect() {
     fi
 }
 
-# ci_test COMMAND: CI's test step with COMMAND as the README's test command.
-ci_test() {
-    printf '# ci_project\n\n    %s\n' "$1" >README.md
-    bash "$source_dir/tests/ci.sh" test
-}
+# ci_test STEP...: the test command, with these steps for its own.
+ci_test() { bash tests/run-all.sh "$@"; }
 
 expect "every way a case ends" fail "2 passed, 4 failed, 1 skipped" \
     ci_test "cmake --workflow --preset shapes"
@@ -66,6 +67,16 @@ expect "two workflows, the second one's record missing" fail "1 passed, 0 failed
     ci_test "cmake --workflow --preset passing && cmake --workflow --preset second && rm build/second/test-results/ctest.xml"
 expect "two workflows, both records" pass "2 passed, 0 failed, 0 skipped" \
     ci_test "cmake --workflow --preset passing && cmake --workflow --preset second"
+expect "a failing step, then two that pass" fail "2 passed, 0 failed, 0 skipped" \
+    ci_test "exit 3" "cmake --workflow --preset passing" "cmake --workflow --preset second"
+ran=$(ci_test "cmake --workflow --preset passing" "exit 3" "cmake --workflow --preset second" 2>&1)
+if grep -qx 'exit 3 (status 3)' <<<"$ran" && [ -f build/second/test-results/ctest.xml ]; then
+    echo "ok: the failed step named, the next one run"
+else
+    echo "FAIL: the failed step not named, or the next one not run:"
+    sed 's/^/    /' <<<"$ran" | tail -n 20
+    problems=$((problems + 1))
+fi
 
 cp build/passing/test-results/ctest.xml "$scratch/passing.xml"
 expect "a case that must run, run" pass "1 passed, 0 failed, 0 skipped" \

@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # The platforms live in CMakePresets.json and cmake/: what the README says
 # about them must follow. Checks that
-#   - the README's test command runs every workflow preset, each once, and
-#     no workflow that does not exist;
+#   - the README has its test command and its install line;
 #   - every toolchain file in cmake/ is some configure preset's, and that
 #     preset has a workflow of its own name that configures, builds, tests
 #     and packages it;
-#   - the README's install line installs the compiler that each toolchain
-#     file names (g++-TRIPLET, g++-mingw-w64-PROCESSOR-posix), and Debian's
-#     qemu-user-static where one names a user-mode emulator;
+#   - the install line's list of packages (tests/packages.txt) holds the
+#     compiler that each toolchain file names (g++-TRIPLET,
+#     g++-mingw-w64-PROCESSOR-posix), and Debian's qemu-user-static where
+#     one names a user-mode emulator;
 #   - every platform preset that the README or CONTRIBUTING.md names in
 #     backquotes (linux-..., windows...) exists.
-# Usage: platforms.sh SOURCE_DIR [README [PRESETS]]   (another copy of either
-#   to check in place of the source folder's own)
+# Usage: platforms.sh SOURCE_DIR [README [PRESETS [PACKAGES]]]   (another
+#   copy of any to check in place of the source folder's own)
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 readme=${2:-$source_dir/README.md}
 presets_file=${3:-$source_dir/CMakePresets.json}
+packages_file=${4:-$source_dir/tests/packages.txt}
 cd "$source_dir"
 source tests/readme.sh
 problems=0
@@ -26,20 +27,11 @@ presets() { python3 tests/presets.py --file "$presets_file" "$@"; }
 # reader that stops early would kill the writer under pipefail).
 has_name() { [[ $'\n'"$2"$'\n' == *$'\n'"$1"[$' \n']* ]]; }
 
-install=$(readme_install_line "$readme")
 [ -n "$(readme_test_command "$readme")" ] || problem "no test command in $readme"
-[ -n "$install" ] || problem "no install line in $readme"
-run=$(readme_workflows "$readme")
+[ -n "$(readme_install_line "$readme")" ] || problem "no install line in $readme"
+install=$(grep -v '^#' "$packages_file" | tr -s ' \n' ' ')
 workflows=$(presets workflows)
 configures=$(presets toolchains)
-while read -r name _; do
-    count=$(grep -cxF "$name" <<<"$run" || true)
-    [ "$count" -eq 1 ] || problem "the README's test command runs workflow $name $count times, not once"
-done <<<"$workflows"
-while read -r name; do
-    [ -z "$name" ] || has_name "$name" "$workflows" ||
-        problem "the README's test command runs workflow $name, which CMakePresets.json lacks"
-done <<<"$run"
 
 wants_qemu=0
 for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
@@ -54,7 +46,7 @@ for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
     fi
     grep -q 'qemu-[a-z0-9_]*-static' "$toolchain" && wants_qemu=1
     [[ " $install " == *" $compiler "* ]] ||
-        problem "the README's install line lacks $compiler, which $toolchain names"
+        problem "the install line's packages lack $compiler, which $toolchain names"
     preset=$(awk -v t="$toolchain" '$2 == t {print $1}' <<<"$configures")
     if [ -z "$preset" ]; then
         problem "no configure preset builds with $toolchain"
@@ -66,7 +58,7 @@ for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
     done
 done
 [ "$wants_qemu" -eq 0 ] || [[ " $install " == *" qemu-user-static "* ]] ||
-    problem "the README's install line lacks qemu-user-static, which the toolchain files name"
+    problem "the install line's packages lack qemu-user-static, which the toolchain files name"
 
 # Every platform preset that the README or CONTRIBUTING.md names exists.
 for name in $(grep -ohE '`(linux|windows)(-[a-z0-9]+)*`' "$readme" CONTRIBUTING.md | tr -d '`' | sort -u); do
@@ -78,4 +70,4 @@ if [ "$problems" -ne 0 ]; then
     echo "FAIL: $problems problems"
     exit 1
 fi
-echo "PASS: the README's test command runs all $(wc -l <<<"$workflows") workflows; every toolchain file has its workflow, and its compiler in the install line"
+echo "PASS: every toolchain file has its workflow, and its compiler in the install line's packages"
