@@ -12,6 +12,9 @@ rebuild check need of it, one item to a line.
     presets.py [--file PRESETS] workflows
         each workflow preset and its steps' types ("linux-arm64 configure
         build test package")
+    presets.py [--file PRESETS] builds
+        each workflow preset and the configure preset of its first step,
+        whose build folder it works in ("quick default")
     presets.py [--file PRESETS] records WORKFLOW...
         the record that each test step of the named workflows leaves,
         build/<configure preset>/<outputJUnitFile>, in the order named; a
@@ -80,6 +83,8 @@ def main(words):
     elif what == "workflows":
         lines = [f"{p['name']} {' '.join(s['type'] for s in p['steps'])}"
                  for p in data.get("workflowPresets", [])]
+    elif what == "builds":
+        lines = [f"{p['name']} {p['steps'][0]['name']}" for p in data.get("workflowPresets", [])]
     elif what == "records":
         lines = records(data, words[1:])
     else:

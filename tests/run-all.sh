@@ -1,32 +1,96 @@
 #!/usr/bin/env bash
-# The test command: every workflow preset of CMakePresets.json in the
-# order the file gives them, then the rebuild check and the source
-# archive's check on Debian 13. A failing step does not stop the run: every
-# step runs, each timed, and the run ends with the names of the steps that
-# failed and, on its last line, the count of every test case that ran,
-# from the runners' own records (tests/count-results.py): one CTest record
-# per test step of the workflows, and the records that runs inside those
-# steps leave beside them (the emulated machine's, the source archive's
-# own). Records of an earlier run are deleted first and never count; a
-# missing, stale or broken record, or a failure in any record, fails the
-# run even when every step succeeded. Exits 0 only when all is well.
-# Needs no root.
-# With STEP arguments, runs those commands in place of the usual steps (the
-# workflows they name give the records to count).
-# Usage: run-all.sh [STEP...]
+# The test command: every workflow preset of CMakePresets.json and the
+# source archive's check on Debian 13, then the rebuild check, which
+# compares with what they built. A failing step does not stop the run:
+# every step runs, each timed, its output shown whole when it ends (its
+# log is kept in build/run-all/), and the run ends with the names of the
+# steps that failed and, on its last line, the count of every test case
+# that ran, from the runners' own records (tests/count-results.py): one
+# CTest record per test step of the workflows, and the records that runs
+# inside those steps leave beside them (the emulated machine's, the source
+# archive's own). Records of an earlier run are deleted first and never
+# count; a missing, stale or broken record, or a failure in any record,
+# fails the run even when every step succeeded. Exits 0 only when all is
+# well. Needs no root.
+# Steps that work in different build folders run side by side, one for
+# each four processors (at least one at a time; -j N sets it); the
+# workflows of one build folder (default, quick) run in turn.
+# With STEP arguments, runs those commands in turn in place of the usual
+# steps (the workflows they name give the records to count).
+# Usage: run-all.sh [-j N] [STEP...]
 set -uo pipefail
 tests_dir=$(cd "$(dirname "$0")" && pwd)
 cd "$tests_dir/.."
+at_once=$(($(nproc) / 4))
+if [ "${1:-}" = -j ]; then
+    at_once=$2
+    shift 2
+fi
+[ "$at_once" -ge 1 ] || at_once=1
 
-# The usual steps, one command to a line.
-usual_steps() {
-    local name
-    python3 tests/presets.py workflows | while read -r name _; do
-        echo "cmake --workflow --preset $name"
-    done
-    echo "bash packaging/rebuild-check.sh --reuse-builds"
-    echo "bash packaging/distcheck.sh"
+logs=build/run-all
+# The steps, by number, and the groups that run side by side: the numbers
+# of the steps of one group, which run in turn.
+steps=()
+groups=()
+after=()
+if [ "$#" -gt 0 ]; then
+    steps=("$@")
+    groups=("$(seq -s ' ' 0 $(($# - 1)))")
+else
+    declare -A group_of
+    builds=$(python3 tests/presets.py builds) || exit 1
+    [ -n "$builds" ] || { echo "no workflow preset in CMakePresets.json"; exit 1; }
+    while read -r name folder; do
+        steps+=("cmake --workflow --preset $name")
+        if [ -z "${group_of[$folder]:-}" ]; then
+            group_of[$folder]=${#groups[@]}
+            groups+=("")
+        fi
+        groups[${group_of[$folder]}]+=" $((${#steps[@]} - 1))"
+    done <<<"$builds"
+    steps+=("bash packaging/distcheck.sh")
+    groups+=("$((${#steps[@]} - 1))")
+    steps+=("bash packaging/rebuild-check.sh --reuse-builds")
+    after=("$((${#steps[@]} - 1))")
+fi
+mapfile -t workflows < <(printf '%s\n' "${steps[@]}" | grep -o -- '--workflow --preset [^ ]*' | cut -d' ' -f3)
+listed=$(python3 tests/presets.py records "${workflows[@]}") || exit 1
+[ -n "$listed" ] || { echo "the test command runs no test step"; exit 1; }
+mapfile -t records <<<"$listed"
+folder=$(basename "$(dirname "${records[0]}")")
+rm -rf build/*/"$folder" "$logs"
+mkdir -p "$logs"
+touch "$logs/started"
+
+# run STEP_NUMBER: runs the step with its output in its log, then shows
+# the log whole (one at a time) and leaves the step's status and time.
+run() {
+    local step=${steps[$1]} start status=0
+    start=$(date +%s)
+    bash -c "$step" </dev/null >"$logs/$1.log" 2>&1 || status=$?
+    echo "$status $(($(date +%s) - start))" >"$logs/$1.status"
+    {
+        flock 8
+        echo "== $step"
+        cat "$logs/$1.log"
+        echo "== $step: status $status, $(($(date +%s) - start)) s"
+    } 8>"$logs/show.lock"
 }
+
+running=0
+for group in "${groups[@]}"; do
+    if [ "$running" -ge "$at_once" ]; then
+        wait -n
+        running=$((running - 1))
+    fi
+    (for number in $group; do run "$number"; done) &
+    running=$((running + 1))
+done
+wait
+for number in "${after[@]}"; do
+    run "$number"
+done
 
 show_packages() {
     local folder zip report
@@ -46,38 +110,19 @@ show_packages() {
         [ ! -f "$folder/SHA256SUMS" ] || cat "$folder/SHA256SUMS"
     done
 }
-
-steps=("$@")
-if [ "${#steps[@]}" -eq 0 ]; then
-    mapfile -t steps < <(usual_steps)
-    [ "${#steps[@]}" -gt 2 ] || { echo "no workflow preset in CMakePresets.json"; exit 1; }
-fi
-mapfile -t workflows < <(printf '%s\n' "${steps[@]}" | grep -o -- '--workflow --preset [^ ]*' | cut -d' ' -f3)
-listed=$(python3 tests/presets.py records "${workflows[@]}") || exit 1
-[ -n "$listed" ] || { echo "the test command runs no test step"; exit 1; }
-mapfile -t records <<<"$listed"
-folder=$(basename "$(dirname "${records[0]}")")
-rm -rf build/*/"$folder"
-mkdir -p build
-touch build/run-started
-
-times=()
-failed=()
-for step in "${steps[@]}"; do
-    echo "== $step"
-    start=$(date +%s)
-    status=0
-    bash -c "$step" </dev/null || status=$?
-    times+=("$(($(date +%s) - start)) s  $step")
-    [ "$status" -eq 0 ] || failed+=("$step (status $status)")
-done
 show_packages
-echo "== time per step"
-printf '%s\n' "${times[@]}"
 if [ -f build/debian13-tree.log ]; then
     echo "== the Debian 13 tree, made in the background while the steps ran"
     cat build/debian13-tree.log
 fi
+echo "== time per step ($at_once at a time)"
+failed=()
+for number in "${!steps[@]}"; do
+    read -r status seconds <"$logs/$number.status" || { status=missing; seconds=0; }
+    echo "$seconds s  ${steps[$number]}"
+    [ "$status" = 0 ] || failed+=("${steps[$number]} (status $status)")
+done
+echo "== $(($(date +%s) - $(stat -c %Y "$logs/started"))) s in all"
 echo "== steps that failed"
 [ "${#failed[@]}" -eq 0 ] && echo "none" || printf '%s\n' "${failed[@]}"
 echo "== test cases run"
@@ -89,5 +134,5 @@ for record in build/*/"$folder"/*.xml; do
     esac
 done
 counted=0
-python3 tests/count-results.py --since build/run-started "${records[@]}" || counted=$?
+python3 tests/count-results.py --since "$logs/started" "${records[@]}" || counted=$?
 [ "${#failed[@]}" -eq 0 ] && [ "$counted" -eq 0 ]

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The test command's count (tests/run-all.sh, tests/count-results.py) fed
 # the faults it exists for, in a scratch copy of a small project
-# (ci_project/) given the project's copies of both: a record with every way a CTest case can
-# end, a failure that only a record shows, a failing command whose records
-# are clean, a missing record, a record left by an earlier run, a record
-# cut off, a record that holds no case, a workflow that does not exist, a
-# second workflow's record missing, a failing step followed by others
-# (which still run, the failed one named), and GoogleTest's own record.
-# Each must give the count CTest and GoogleTest give, and fail where it
-# says so.
+# (ci_project/) given the project's copies of both: a record with every
+# way a CTest case can end, a failure that only a record shows, a failing
+# command whose records are clean, a missing record, a record left by an
+# earlier run, a record cut off, a record that holds no case, a workflow
+# that does not exist, a second workflow's record missing, a failing step
+# followed by others (which still run, the failed one named), the usual
+# steps run side by side with two of them failing, and GoogleTest's own
+# record. Each must give the count CTest and GoogleTest give, and fail
+# where it says so.
 # Usage: ci_count.sh SOURCE_DIR GTEST_SHAPES_PROGRAM
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -75,6 +76,23 @@ if grep -qx 'exit 3 (status 3)' <<<"$ran" && [ -f build/second/test-results/ctes
 else
     echo "FAIL: the failed step not named, or the next one not run:"
     sed 's/^/    /' <<<"$ran" | tail -n 20
+    problems=$((problems + 1))
+fi
+
+# The usual steps, two at a time: every workflow of the project's presets,
+# then the two checks (here stand-ins, the rebuild check failing).
+mkdir packaging
+echo 'exit 0' >packaging/distcheck.sh
+echo 'exit 5' >packaging/rebuild-check.sh
+expect "the usual steps, side by side" fail "4 passed, 4 failed, 1 skipped" bash tests/run-all.sh -j 2
+ran=$(bash tests/run-all.sh -j 2 2>&1)
+failed=$(sed -n '/^== steps that failed$/,/^== /p' <<<"$ran")
+wanted=$'== steps that failed\ncmake --workflow --preset shapes (status 8)\nbash packaging/rebuild-check.sh --reuse-builds (status 5)\n== test cases run'
+if [ "$failed" = "$wanted" ]; then
+    echo "ok: the usual steps: the two that failed named"
+else
+    echo "FAIL: the usual steps: wanted the two failed steps named, got:"
+    sed 's/^/    /' <<<"$ran" | tail -n 30
     problems=$((problems + 1))
 fi
 

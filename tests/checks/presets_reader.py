@@ -46,6 +46,7 @@ CASES = [
     (["packages"], 0, ["there there", "also-here here", "source here"]),
     (["toolchains"], 0, ["here -", "there cmake/there.cmake"]),
     (["workflows"], 0, ["there configure test package", "here configure test", "built configure"]),
+    (["builds"], 0, ["there there", "here here", "built here"]),
     (["records", "here", "built", "there"], 0, ["build/here/results/ctest.xml", "build/there/results/ctest.xml"]),
     (["records", "nowhere"], 1, ["presets.py: no workflow preset nowhere"]),
 ]
