@@ -3,15 +3,13 @@
 # builds: dpkg-architecture's GNU type for the name must be the compiler's
 # own target (-dumpmachine). A name that is valid for the same processor
 # but another ABI (armel for armhf, x32 for amd64) fails too.
-# Without dpkg-architecture nothing can be compared: that is said, with
-# status 77 (a missing tool), never taken for a verdict.
+# Without dpkg-architecture nothing can be compared: a missing tool
+# (tests/need.sh), never taken for a verdict.
 # Usage: check-architecture.sh ARCH COMPILER
 set -euo pipefail
+source "$(dirname "$0")/../tests/need.sh"
 arch=$1
-if ! command -v dpkg-architecture >/dev/null; then
-    echo "dpkg-architecture is not installed (Debian's dpkg-dev): no architecture compared"
-    exit 77
-fi
+need dpkg-architecture dpkg-dev
 target=$("$2" -dumpmachine)
 gnu_type=$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null) || gnu_type="no GNU type"
 if [ "$gnu_type" != "$target" ]; then

@@ -9,6 +9,10 @@
 # Usage: check-deb.sh BUILD_DIR COMPILER [RUNNER]   (COMPILER: the build's C++
 #   compiler; a copy of the report: BUILD_DIR/check-deb.txt)
 set -euo pipefail
+source "$(dirname "$0")/../tests/need.sh"
+need dpkg-deb dpkg
+need lintian lintian
+need dpkg-architecture dpkg-dev
 build=$(cd "$1" && pwd)
 compiler=$2
 runner=${3:-}

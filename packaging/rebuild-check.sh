@@ -10,7 +10,9 @@
 # started, and built-apart.sh shows that each of the second copy's build
 # folders was configured and built there, after the first copy was done.
 # Programs and packages only, no tests. Every artefact is compared, and
-# where two differ compare-builds.sh shows where.
+# where two differ compare-builds.sh shows where. The platforms whose tools
+# come from Debian 13 are built in its tree (tests/debian13.sh --run), in
+# both copies.
 # With --reuse-builds the first copy is this checkout, whose tracked files
 # must be HEAD's, with no other file beside them but build/ (the source
 # archive would hold it): its build folders as the workflows left them
@@ -61,6 +63,21 @@ step() {
     fi
 }
 
+# The configure presets whose tools come from Debian 13: built in the
+# Debian 13 tree, in both copies.
+newer=" $(python3 "$source_dir/tests/presets.py" --file "$source_dir/CMakePresets.json" debian13 | cut -d' ' -f1 | tr '\n' ' ') "
+# where CONFIGURE COMMAND...: COMMAND, in the Debian 13 tree for its
+# platforms.
+where() {
+    local configure=$1
+    shift
+    if [[ "$newer" == *" $configure "* ]]; then
+        bash "$source_dir/tests/debian13.sh" --run "$PWD" "$@"
+    else
+        "$@"
+    fi
+}
+
 # Builds every configure preset that a package comes from and makes every
 # package in the current folder; with $1 set, without the tests (a folder
 # that a workflow configured keeps them). Each package folder is made
@@ -69,12 +86,12 @@ step() {
 build_packages() {
     local configure package
     for configure in "${configures[@]}"; do
-        step cmake --preset "$configure" ${1:+-DBUILD_TESTING=OFF}
-        step cmake --build "build/$configure"
+        step where "$configure" cmake --preset "$configure" ${1:+-DBUILD_TESTING=OFF}
+        step where "$configure" cmake --build "build/$configure"
         rm -rf "build/$configure/package"
     done
     for package in "${packages[@]}"; do
-        step cpack --preset "${package%% *}"
+        step where "${package#* }" cpack --preset "${package%% *}"
     done
     for configure in "${configures[@]}"; do
         (cd "build/$configure/package" && step sha256sum -c SHA256SUMS)

@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
-# Builds and tests a source folder with the default workflow on Debian 13
-# (trixie), Debian's newer release, in a tree of its own that mmdebstrap
-# makes from Debian's packages: python3 and the packages of the README's
-# line for the default workflow, and no others, so the run shows too that
-# those are all it needs. The folder is copied into the tree, outside any
-# git checkout, and built and tested there with that release's compiler,
-# analysers and tools; the default preset's CTest record is copied to
-# RECORD. The packages come from the mirror of this machine's apt sources.
+# Debian 13 (trixie), Debian's newer release, in a tree of its own that
+# mmdebstrap makes from Debian's packages: python3 and the packages of the
+# README's line for the default workflow, and for each platform whose
+# tools come from Debian 13 (tests/presets.py debian13) its cross compiler
+# and qemu-user. Two uses:
+#   - SOURCE RECORD: the default workflow on a copy of SOURCE, outside any
+#     git checkout, with that release's compiler, analysers and tools; the
+#     default preset's CTest record is copied to RECORD;
+#   - --run DIR COMMAND...: COMMAND in DIR, which the tree sees at its own
+#     path, so that what it builds there is this machine's build folder
+#     (the Debian 13 platforms' workflows and rebuilds). The environment
+#     is the tree's own but CI, TZ and SOURCE_DATE_EPOCH.
+# The packages come from the mirror of this machine's apt sources.
 # No root: mmdebstrap makes the tree in a user namespace (its unshare mode,
 # which needs newuidmap and subordinate ids for the user: Debian's uidmap
-# package), as a tarball that is unpacked as the user; the build runs in a
-# user namespace of its own, as its root, with /proc, /dev and a /tmp
-# mounted in the tree only inside that namespace, so nothing is mounted on
-# the machine and nothing is left mounted when it ends.
+# package), as a tarball that is unpacked as the user; each run is in a
+# user namespace of its own, as its root, with /proc, /dev, a /tmp (and
+# DIR) mounted in the tree only inside that namespace, so nothing is
+# mounted on the machine and nothing is left mounted when it ends.
 # The tree (build/debian13/root) is kept for the next run while its package
 # list is the same; one run makes it at a time (a lock), so that --tree
 # can make it ahead, in the background, while other work goes on (CI
 # does).
 # Usage: debian13.sh SOURCE RECORD
+#        debian13.sh --run DIR COMMAND...
 #        debian13.sh --tree          (makes the tree only)
 #        debian13.sh --mirror ETC_APT  (prints the mirror that it takes)
 set -euo pipefail
@@ -41,18 +47,26 @@ if [ "${1:-}" = --mirror ]; then
     exit 0
 fi
 case "${1:-}" in
---tree) ;;
-"" | -*) echo "usage: debian13.sh SOURCE RECORD | --tree | --mirror ETC_APT" >&2; exit 2 ;;
+--tree | --run) ;;
+"" | -*) echo "usage: debian13.sh SOURCE RECORD | --run DIR COMMAND... | --tree | --mirror ETC_APT" >&2; exit 2 ;;
 esac
 work=$source_dir/build/debian13
 root=$work/root
 
-for tool in mmdebstrap:mmdebstrap newuidmap:uidmap unshare:util-linux; do
-    command -v "${tool%%:*}" >/dev/null ||
-        { echo "MISSING: ${tool%%:*} (Debian package ${tool#*:})"; exit 77; }
-done
+source "$source_dir/tests/need.sh"
+need mmdebstrap mmdebstrap
+need newuidmap uidmap
+need unshare util-linux
 needs=$(readme_default_packages "$source_dir/README.md")
 [ -n "$needs" ] || { echo "FAIL: no line of packages for the default workflow in the README"; exit 1; }
+platforms=$(python3 "$source_dir/tests/presets.py" --file "$source_dir/CMakePresets.json" debian13) || exit 1
+while read -r _ toolchain; do
+    [ -n "$toolchain" ] || continue
+    triplet=$(sed -n 's/^set(PELMO14_TRIPLET \([^)]*\))/\1/p' "$source_dir/$toolchain")
+    [ -n "$triplet" ] || { echo "FAIL: $toolchain names no PELMO14_TRIPLET"; exit 1; }
+    needs+=" g++-$triplet"
+    [[ " $needs " == *" qemu-user "* ]] || needs+=" qemu-user"
+done <<<"$platforms"
 mirror=$(mirror /etc/apt) || exit 1
 packages=$(tr -s ' \n' ',' <<<"python3 $needs" | sed 's/^,//; s/,$//')
 
@@ -84,6 +98,36 @@ if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $packages" ]; then
 fi
 flock -u 9
 [ "${1:-}" != --tree ] || exit 0
+
+# in_tree DIR COMMAND...: COMMAND as the tree's root, in DIR, which is
+# mounted at its own path in the tree when it is not the tree's own.
+in_tree() {
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    unshare --map-root-user --mount --pid --fork --kill-child bash -c '
+        set -e
+        root=$1 dir=$2
+        shift 2
+        mount -t proc proc "$root/proc"
+        mount --rbind /dev "$root/dev"
+        mount -t tmpfs tmpfs "$root/tmp"
+        if [ "${dir#"$root"/}" = "$dir" ]; then
+            mkdir -p "$root$dir"
+            mount --bind "$dir" "$root$dir"
+        else
+            dir=${dir#"$root"}
+        fi
+        exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+            ${CI:+CI=$CI} ${TZ:+TZ=$TZ} ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH} \
+            bash -c "cd \"\$0\" && exec \"\$@\"" "$dir" "$@"' \
+        debian13 "$root" "$@"
+}
+
+if [ "$1" = --run ]; then
+    dir=$(cd "$2" && pwd)
+    shift 2
+    in_tree "$dir" "$@"
+    exit
+fi
 source=$(cd "$1" && pwd)
 record=$2
 
@@ -91,18 +135,7 @@ remove "$root/src"
 cp -a "$source" "$root/src"
 
 tested=0
-# shellcheck disable=SC2016 # expanded by the inner shells
-unshare --map-root-user --mount --pid --fork --kill-child bash -c '
-    set -e
-    root=$1
-    shift
-    mount -t proc proc "$root/proc"
-    mount --rbind /dev "$root/dev"
-    mount -t tmpfs tmpfs "$root/tmp"
-    exec chroot "$root" "$@"' \
-    debian13 "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
-    ${CI:+CI=$CI} bash -c 'cd /src && g++ --version | head -n 1 && cmake --workflow --preset default' ||
-    tested=$?
+in_tree "$root/src" bash -c 'g++ --version | head -n 1 && cmake --workflow --preset default' || tested=$?
 made=$(cd "$source" && python3 "$source_dir/tests/presets.py" records default)
 mkdir -p "$(dirname "$record")"
 cp "$root/src/$made" "$record" 2>/dev/null || rm -f "$record"

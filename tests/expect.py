@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Runs a check and judges it by its exit status first, then by what it
-printed. Every test that feeds a check its fault runs through here, so that
-a check which prints its complaint and then exits 0 fails its tests.
+printed, so that a check which prints its complaint and then exits 0 fails
+its tests. Every pelmo14_fault_test row runs through here.
 
     expect.py [FAULT...] --fails REGEX -- CHECK...
     expect.py --passes REGEX -- COMMAND...
 
---fails: passes when CHECK exits with a status other than 0 and 77 and a
-line of its output (standard output and error together) matches REGEX.
+--fails: passes when CHECK refuses, exiting with a status from 1 to 125
+other than 77, and a line of its output (standard output and error
+together) matches REGEX. A check that could not run a command (126, 127),
+that died by a signal, or whose shell reports a child's death (128 and
+up) gave no verdict: the test fails, whatever it printed.
 --passes: passes when COMMAND exits 0 and a line of its output matches.
 Status 77 is a check's way of saying that a tool it needs is missing (in
 its own words, which no fault's REGEX matches): the test is then skipped
@@ -105,6 +108,10 @@ def main():
         print("skipped: the check says a tool it needs is missing")
         return 1 if os.environ.get("CI") else MISSING_TOOL
     matched = any(re.search(regex, line) for line in out.splitlines())
+    if status < 0 or status > 125:
+        how = f"died by signal {-status}" if status < 0 else f"ended with status {status}"
+        print(f"FAIL: the check {how}: no verdict")
+        return 1
     if mode == "fails":
         if status == 0:
             print(f"FAIL: the check exited 0 with its fault present (wanted a line matching {regex!r})")

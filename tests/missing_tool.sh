@@ -1,9 +1,9 @@
 #!/usr/bin/env sh
-# Stands for a test whose tool is not installed, so that the test stays in
-# every count: skipped with the reason (exit 77, the test's SKIP_RETURN_CODE)
-# where a developer runs it, a failure in CI (CI set), where every tool the
-# tests need is installed.
-# Usage: missing_tool.sh TOOL
-echo "$1 is not installed (the README's install line installs it)"
+# Stands for a test whose tool was not found at configure time, so that the
+# test stays in every count: skipped with the reason (exit 77, the test's
+# SKIP_RETURN_CODE) where a developer runs it, a failure in CI (CI set),
+# where every tool the tests need is installed.
+# Usage: missing_tool.sh TOOL PACKAGE
+echo "MISSING: $1 is not installed (Debian package $2)"
 [ -n "${CI:-}" ] && exit 1
 exit 77

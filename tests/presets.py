@@ -9,6 +9,10 @@ rebuild check need of it, one item to a line.
     presets.py [--file PRESETS] toolchains
         each configure preset and its toolchain file, relative to the
         source folder ("linux-arm64 cmake/linux-arm64.cmake"; "-" for none)
+    presets.py [--file PRESETS] debian13
+        each configure preset whose tools come from Debian 13 (its
+        vendor field {"pelmo14": {"debian": 13}}) and its toolchain file:
+        it is built and tested in the Debian 13 tree
     presets.py [--file PRESETS] workflows
         each workflow preset and its steps' types ("linux-arm64 configure
         build test package")
@@ -80,6 +84,10 @@ def main(words):
     elif what == "toolchains":
         lines = [f"{p['name']} {p.get('toolchainFile', '-').replace('${sourceDir}/', '')}"
                  for p in data.get("configurePresets", [])]
+    elif what == "debian13":
+        lines = [f"{p['name']} {p.get('toolchainFile', '-').replace('${sourceDir}/', '')}"
+                 for p in data.get("configurePresets", [])
+                 if p.get("vendor", {}).get("pelmo14", {}).get("debian") == 13]
     elif what == "workflows":
         lines = [f"{p['name']} {' '.join(s['type'] for s in p['steps'])}"
                  for p in data.get("workflowPresets", [])]

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The test command: every workflow preset of CMakePresets.json and the
-# source archive's check on Debian 13, then the rebuild check, which
+# The test command: every workflow preset of CMakePresets.json (those of
+# the platforms whose tools come from Debian 13 in the Debian 13 tree,
+# tests/debian13.sh) and the source archive's check on Debian 13, then the
+# rebuild check, which
 # compares with what they built. A failing step does not stop the run:
 # every step runs, each timed, its output shown whole when it ends (its
 # log is kept in build/run-all/), and the run ends with the names of the
@@ -41,8 +43,13 @@ else
     declare -A group_of
     builds=$(python3 tests/presets.py builds) || exit 1
     [ -n "$builds" ] || { echo "no workflow preset in CMakePresets.json"; exit 1; }
+    newer=" $(python3 tests/presets.py debian13 | cut -d' ' -f1 | tr '\n' ' ') "
     while read -r name folder; do
-        steps+=("cmake --workflow --preset $name")
+        if [[ "$newer" == *" $folder "* ]]; then
+            steps+=("bash tests/debian13.sh --run . cmake --workflow --preset $name")
+        else
+            steps+=("cmake --workflow --preset $name")
+        fi
         if [ -z "${group_of[$folder]:-}" ]; then
             group_of[$folder]=${#groups[@]}
             groups+=("")

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The fault tests' runner (tests/expect.py) fed the checks it exists to
 catch: one that prints its complaint and exits 0, one that fails for
-another reason, one whose tool is missing (where a developer runs it, and
-in CI), and a fault that the copy would not hold. Each row: what the check
+another reason, one that prints its complaint but could not run a command
+(127) or died by a signal, one whose tool is missing (where a developer
+runs it, and in CI), and a fault that the copy would not hold. Each row: what the check
 does, how the runner must end, and a line its output must hold.
 
 Usage: expect_judge.py SOURCE_DIR
@@ -30,6 +31,13 @@ CASES = [
      "FAIL: the check exited 0 with its fault present (wanted a line matching '^FAIL: bad')"),
     ("fails for another reason", ["--fails", "^FAIL: bad"] + check("echo 'FAIL: other'; exit 1"), False, 1,
      "FAIL: the check failed (status 1) but printed no line matching '^FAIL: bad'"),
+    ("says FAIL but could not run a command", ["--fails", "^FAIL: bad"]
+     + check("echo 'FAIL: bad'; no-such-command-here"), False, 1,
+     "FAIL: the check ended with status 127: no verdict"),
+    ("says FAIL and dies by a signal", ["--fails", "^FAIL: bad"] + check("echo 'FAIL: bad'; kill -KILL $$"),
+     False, 1, "FAIL: the check died by signal 9: no verdict"),
+    ("passes, then dies by a signal", ["--passes", "^shown$"] + check("echo shown; kill -TERM $$"),
+     False, 1, "FAIL: the check died by signal 15: no verdict"),
     ("its tool missing", ["--fails", "^FAIL: bad"] + check("echo 'tool is not installed'; exit 77"), False, 77,
      "skipped: the check says a tool it needs is missing"),
     ("its tool missing in CI", ["--fails", "^FAIL: bad"] + check("echo 'tool is not installed'; exit 77"), True, 1,

@@ -23,6 +23,8 @@ PRESETS = {
     "configurePresets": [
         {"name": "here", "binaryDir": "${sourceDir}/build/here"},
         {"name": "there", "toolchainFile": "${sourceDir}/cmake/there.cmake"},
+        {"name": "newer", "toolchainFile": "${sourceDir}/cmake/newer.cmake", "vendor": {"pelmo14": {"debian": 13}}},
+        {"name": "other", "vendor": {"someone": {"debian": 13}}},
     ],
     "testPresets": [
         {"name": "base", "hidden": True, "output": {"outputJUnitFile": "results/ctest.xml"}},
@@ -44,7 +46,8 @@ PRESETS = {
 CASES = [
     # the words after presets.py, the status wanted, the lines wanted
     (["packages"], 0, ["there there", "also-here here", "source here"]),
-    (["toolchains"], 0, ["here -", "there cmake/there.cmake"]),
+    (["toolchains"], 0, ["here -", "there cmake/there.cmake", "newer cmake/newer.cmake", "other -"]),
+    (["debian13"], 0, ["newer cmake/newer.cmake"]),
     (["workflows"], 0, ["there configure test package", "here configure test", "built configure"]),
     (["builds"], 0, ["there there", "here here", "built here"]),
     (["records", "here", "built", "there"], 0, ["build/here/results/ctest.xml", "build/there/results/ctest.xml"]),

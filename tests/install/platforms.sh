@@ -8,7 +8,8 @@
 #   - the install line's list of packages (tests/packages.txt) holds the
 #     compiler that each toolchain file names (g++-TRIPLET,
 #     g++-mingw-w64-PROCESSOR-posix), and Debian's qemu-user-static where
-#     one names a user-mode emulator;
+#     one names a user-mode emulator, but for the platforms whose tools
+#     come from Debian 13 (the Debian 13 tree gets theirs);
 #   - every platform preset that the README or CONTRIBUTING.md names in
 #     backquotes (linux-..., windows...) exists.
 # Usage: platforms.sh SOURCE_DIR [README [PRESETS [PACKAGES]]]   (another
@@ -33,6 +34,7 @@ install=$(grep -v '^#' "$packages_file" | tr -s ' \n' ' ')
 workflows=$(presets workflows)
 configures=$(presets toolchains)
 
+newer=$(presets debian13)
 wants_qemu=0
 for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
     triplet=$(sed -n 's/^set(PELMO14_TRIPLET \([^)]*\))/\1/p' "$toolchain")
@@ -44,9 +46,11 @@ for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
     else
         continue # shared by the others (linux-cross.cmake, mingw-w64.cmake)
     fi
-    grep -q 'qemu-[a-z0-9_]*-static' "$toolchain" && wants_qemu=1
-    [[ " $install " == *" $compiler "* ]] ||
-        problem "the install line's packages lack $compiler, which $toolchain names"
+    if ! grep -qE " $toolchain\$" <<<"$newer"; then
+        grep -q 'qemu-[a-z0-9_]*-static' "$toolchain" && wants_qemu=1
+        [[ " $install " == *" $compiler "* ]] ||
+            problem "the install line's packages lack $compiler, which $toolchain names"
+    fi
     preset=$(awk -v t="$toolchain" '$2 == t {print $1}' <<<"$configures")
     if [ -z "$preset" ]; then
         problem "no configure preset builds with $toolchain"

@@ -4,7 +4,8 @@
 # x86_64) and non-executable data (NX_COMPAT), and unless its version
 # resource, read back from the file by windres, holds the version as
 # numbers (FILEVERSION, PRODUCTVERSION) and each string that Windows shows.
-# Every problem found is reported, then the check fails.
+# The imports and the header's flags stop it at the first problem; the
+# version resource's problems are all reported, then it fails.
 # Usage: cmake -DOBJDUMP=... -DWINDRES=... -DPROGRAM=... -DPROCESSOR=i686|x86_64
 #              -DVERSION=... -DDESCRIPTION=... -DCOPYRIGHT=... -P check-program.cmake
 cmake_minimum_required(VERSION 3.25)
