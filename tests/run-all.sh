@@ -2,18 +2,17 @@
 # The test command: every workflow preset of CMakePresets.json (those of
 # the platforms whose tools come from Debian 13 in the Debian 13 tree,
 # tests/debian13.sh) and the source archive's check on Debian 13, then the
-# rebuild check, which
-# compares with what they built. A failing step does not stop the run:
-# every step runs, each timed, its output shown whole when it ends (its
-# log is kept in build/run-all/), and the run ends with the names of the
-# steps that failed and, on its last line, the count of every test case
-# that ran, from the runners' own records (tests/count-results.py): one
-# CTest record per test step of the workflows, and the records that runs
-# inside those steps leave beside them (the emulated machine's, the source
-# archive's own). Records of an earlier run are deleted first and never
-# count; a missing, stale or broken record, or a failure in any record,
-# fails the run even when every step succeeded. Exits 0 only when all is
-# well. Needs no root.
+# rebuild check, which compares with what they built. A failing step does
+# not stop the run: every step runs, each timed, its output shown whole
+# when it ends (its log is kept in build/run-all/), and the run ends with
+# the names of the steps that failed and, on its last line, the count of
+# every test case that ran, from the runners' own records
+# (tests/count-results.py): one CTest record per test step of the
+# workflows, and the records that runs inside those steps leave beside
+# them (the emulated machine's, the source archive's own). Records of an
+# earlier run are deleted first and never count; a missing, stale or
+# broken record, or a failure in any record, fails the run even when every
+# step succeeded. Exits 0 only when all is well. Needs no root.
 # Steps that work in different build folders run side by side, one for
 # each four processors (at least one at a time; -j N sets it); the
 # workflows of one build folder (default, quick) run in turn.
