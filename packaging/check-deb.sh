@@ -12,6 +12,7 @@ set -euo pipefail
 source "$(dirname "$0")/../tests/need.sh"
 need dpkg-deb dpkg
 need lintian lintian
+need man man-db # lintian reads the manual page with it
 need dpkg-architecture dpkg-dev
 build=$(cd "$1" && pwd)
 compiler=$2
