@@ -7,9 +7,9 @@
 # earlier run, a record cut off, a record that holds no case, a workflow
 # that does not exist, a second workflow's record missing, a failing step
 # followed by others (which still run, the failed one named), the usual
-# steps run side by side with two of them failing, and GoogleTest's own
-# record. Each must give the count CTest and GoogleTest give, and fail
-# where it says so.
+# steps run side by side with two of them failing, a case that must have
+# passed but was skipped, and GoogleTest's own record. Each must give the
+# count CTest and GoogleTest give, and fail where it says so.
 # Usage: ci_count.sh SOURCE_DIR GTEST_SHAPES_PROGRAM
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -99,6 +99,11 @@ fi
 cp build/passing/test-results/ctest.xml "$scratch/passing.xml"
 expect "a case that must run, run" pass "1 passed, 0 failed, 0 skipped" \
     python3 "$source_dir/tests/count-results.py" --require passes "$scratch/passing.xml"
+printf '%s\n' '<testsuite tests="2">' '<testcase name="passes" status="run"/>' \
+    '<testcase name="readme_path" status="notrun"><skipped message="SKIP_RETURN_CODE=77"/></testcase>' \
+    '</testsuite>' >"$scratch/skipped.xml"
+expect "a case that must run, skipped" fail "1 passed, 0 failed, 1 skipped" \
+    python3 "$source_dir/tests/count-results.py" --require readme_path "$scratch/skipped.xml"
 expect "a case that must run, missing" fail "1 passed, 0 failed, 0 skipped" \
     python3 "$source_dir/tests/count-results.py" --require readme_path "$scratch/passing.xml"
 

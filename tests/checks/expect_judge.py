@@ -51,6 +51,11 @@ CASES = [
     ("a fault the copy would not hold", ["--copy", "@FILE@", "--replace", "z", "X", "--fails", "."]
      + check("exit 1"), False, 1, "expect.py: the fault was not made: no 'z' in"),
     ("passes as wanted", ["--passes", "^shown$"] + check("echo shown"), False, 0, "shown"),
+    ("passes with the line but exits 1", ["--passes", "^shown$"] + check("echo shown; exit 1"), False, 1,
+     "FAIL: wanted status 0 and a line matching '^shown$', got status 1"),
+    ("a fault in lines that the copy lacks", ["--copy", "@FILE@", "--in-lines-with", "zz", "--replace", "a", "X",
+                                              "--fails", "."] + check("exit 1"),
+     False, 1, "expect.py: the fault was not made: no 'a' in a line that holds 'zz' in"),
     ("passes without the line", ["--passes", "^shown$"] + check("echo other"), False, 1,
      "FAIL: wanted status 0 and a line matching '^shown$', got status 0"),
 ]

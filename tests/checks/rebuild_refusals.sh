@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The rebuild check's --reuse-builds takes the checkout it runs in for its
-# first copy, so it refuses one that is not HEAD's: a tracked file changed,
-# and a file beside the tracked ones (the source archive would hold it).
+# first copy, so it refuses one that is not HEAD's: a tracked file changed
+# (in the work tree, or staged), and a file beside the tracked ones (the
+# source archive would hold it; build.log as well as a plain note).
 # Fed each in a scratch checkout that holds the check alone, whose
 # CMakePresets.json has no package: a checkout that passes both rules ends
 # with that finding, a later one.
@@ -46,6 +47,11 @@ checkout changed
 echo '# changed' >>"$scratch/changed/packaging/rebuild-check.sh"
 checkout beside
 touch "$scratch/beside/notes.txt"
+checkout staged
+echo '# staged' >>"$scratch/staged/packaging/rebuild-check.sh"
+git -C "$scratch/staged" add packaging/rebuild-check.sh
+checkout log-beside
+touch "$scratch/log-beside/build.log"
 checkout ignored
 echo notes.txt >"$scratch/ignored/.git/info/exclude"
 touch "$scratch/ignored/notes.txt"
@@ -55,4 +61,6 @@ expect changed "FAIL: --reuse-builds needs a checkout whose tracked files are HE
 beside="FAIL: --reuse-builds needs a checkout with no file beside the tracked ones but build/; it has:"
 expect beside "$beside" notes.txt
 expect ignored "$beside" notes.txt
+expect staged "FAIL: --reuse-builds needs a checkout whose tracked files are HEAD's; these differ:"
+expect log-beside "$beside" build.log
 [ "$problems" -eq 0 ] && echo "PASS" || { echo "FAIL: $problems"; exit 1; }
