@@ -17,8 +17,8 @@ compiler that the command names (with -Werror, as the build's probe asks),
 and one it refuses is named ("refused: FLAG by COMPILER"), not failed.
 A source can take a flag back too, with no compile command showing it: an
 optimize pragma or attribute, or the no_stack_protector attribute. None
-may stand in the program's sources or in any file beside them (their
-headers).
+may stand in the program's sources or in any source, header or fragment
+(.inc) beside them or in a folder below.
 Prints a FAIL line for each problem and exits 1, else says what it read.
 
 Usage: hardening_flags.py PROGRAM COMPILE_COMMANDS OBJECT...
@@ -41,7 +41,7 @@ FLAGS = (
 )
 # What in a source takes a flag back without its compile command.
 UNDOES = re.compile(r"#\s*pragma\s+(GCC|clang)\s+optimize|\b(__)?optimize(__)?\s*\(|no_stack_protector")
-SOURCE_ENDINGS = (".c", ".cpp", ".h", ".hpp")
+SOURCE_ENDINGS = (".c", ".cpp", ".h", ".hpp", ".inc")
 # The flags that a compiler may refuse (hppa's refuses both).
 PROBED = ("-fstack-protector-strong", "-fstack-clash-protection")
 
@@ -85,17 +85,20 @@ def missing_flags(words, refused):
 
 
 def undoing_lines(folders):
-    """Each line of a source in the folders that takes a flag back."""
+    """Each line of a source in the folders, or in folders below them, that
+    takes a flag back."""
     found = []
-    for folder in sorted(folders):
-        for name in sorted(os.listdir(folder)):
-            path = os.path.join(folder, name)
-            if not name.endswith(SOURCE_ENDINGS) or not os.path.isfile(path):
-                continue
-            with open(path, encoding="utf-8", errors="replace") as f:
-                for number, line in enumerate(f, 1):
-                    if UNDOES.search(line):
-                        found.append(f"{path}:{number}: {line.strip()}")
+    for top in sorted(folders):
+        for folder, subfolders, names in os.walk(top):
+            subfolders.sort()
+            for name in sorted(names):
+                path = os.path.join(folder, name)
+                if not name.endswith(SOURCE_ENDINGS) or not os.path.isfile(path):
+                    continue
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    for number, line in enumerate(f, 1):
+                        if UNDOES.search(line):
+                            found.append(f"{path}:{number}: {line.strip()}")
     return found
 
 
