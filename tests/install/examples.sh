@@ -26,9 +26,11 @@ if [ -n "$runner" ] || [ "$(basename "$program")" != pelmo14 ]; then
 fi
 
 # The page with roff's escapes undone (\e, \-, \(aq, \(dq) and its font
-# changes and zero-width marks (\fB, \&) taken out, as a reader sees it.
+# changes and zero-width marks (\fB, \f(CW, \f[CB], \&) taken out, as a
+# reader sees it.
 sed -e 's/\\e/\x01/g' -e 's/\\-/-/g' -e "s/\\\\(aq/'/g" -e 's/\\(dq/"/g' \
-    -e 's/\\f[BIRP]//g' -e 's/\\&//g' -e 's/\x01/\\/g' "$page" >"$scratch/page"
+    -e 's/\\f[BIRP]//g' -e 's/\\f(..//g' -e 's/\\f\[[^]]*\]//g' -e 's/\\&//g' \
+    -e 's/\x01/\\/g' "$page" >"$scratch/page"
 
 # A command written outside .EX/.EE (in a .nf block, say, or in bold
 # through a font macro) would be passed over: the page may hold none.
