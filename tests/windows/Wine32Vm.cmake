@@ -8,7 +8,8 @@
 set(PELMO14_WINE_LOADER_NAME wine)
 set(PELMO14_WINE_ARCH win32)
 include(${CMAKE_CURRENT_LIST_DIR}/wine-scripts.cmake)
-find_program(QEMU_SYSTEM qemu-system-x86_64 REQUIRED)
+find_program(QEMU_SYSTEM qemu-system-x86_64)
+pelmo14_require(QEMU_SYSTEM qemu-system-x86_64 qemu-system-x86)
 execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/get-kernel.sh --where
                 OUTPUT_VARIABLE kernel_dir OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)

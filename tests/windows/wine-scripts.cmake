@@ -7,11 +7,14 @@
 # The loader is called directly: the wine wrapper would pick a 32-bit loader
 # where one is installed.
 find_program(PELMO14_WINE_LOADER ${PELMO14_WINE_LOADER_NAME} PATHS /usr/lib/wine /usr/lib64/wine
-             NO_DEFAULT_PATH REQUIRED)
+             NO_DEFAULT_PATH)
+pelmo14_require(PELMO14_WINE_LOADER ${PELMO14_WINE_LOADER_NAME} "wine64, or wine32:i386 for 32-bit programs")
 # wineserver beside the loader too: /usr/bin's comes with the wine package,
 # which wine64 only recommends.
-find_program(WINESERVER wineserver PATHS /usr/lib/wine /usr/lib64/wine REQUIRED)
-find_program(SETARCH setarch REQUIRED)
+find_program(WINESERVER wineserver PATHS /usr/lib/wine /usr/lib64/wine)
+pelmo14_require(WINESERVER wineserver wine64)
+find_program(SETARCH setarch)
+pelmo14_require(SETARCH setarch util-linux)
 set(PELMO14_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(PELMO14_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
 set(PELMO14_WINE_CONTROL ${CMAKE_BINARY_DIR}/wine-control)
