@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What CI does (.ci/run calls it), for the project folder it is started in.
-# As root: runs the README's install line, its sudo parts as root and the
-# rest as an ordinary user that it makes (pelmo14-ci, with subordinate ids
-# for the user namespaces of the Debian 13 check), then the README's test
+# As root: runs the README's install line, its sudo parts as root for an
+# ordinary user that it makes (pelmo14-ci; SUDO_USER names it, as sudo
+# would) and the rest as that user, then the README's test
 # command as that user, in a clone of this checkout in the user's home,
 # after starting the Debian 13 tree in the background there (it is mostly
 # waiting on the network, and the check waits for it: a lock). Started by
@@ -27,16 +27,14 @@ home=/home/$user
 clone=$home/pelmo14
 as_user() { setpriv --reuid="$user" --regid="$user" --init-groups env HOME="$home" USER="$user" LOGNAME="$user" "$@"; }
 
-# The root parts first: they install what making the user needs (uidmap).
+# The root parts first, as sudo would run them for the user.
+id -u "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$user"
 mapfile -t parts < <(sed 's/ && /\n/g' <<<"$install")
 for part in "${parts[@]}"; do
     [ "${part#sudo }" != "$part" ] || continue
-    echo "== as root: ${part#sudo }"
-    bash -c "${part#sudo }"
+    echo "== as root, for $user: ${part#sudo }"
+    SUDO_USER=$user bash -c "${part#sudo }"
 done
-id -u "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$user"
-grep -q "^$user:" /etc/subuid || usermod --add-subuids 200000-265535 "$user"
-grep -q "^$user:" /etc/subgid || usermod --add-subgids 200000-265535 "$user"
 rm -rf "$clone"
 git clone --quiet --no-local . "$clone"
 chown -R "$user:" "$clone"
