@@ -4,7 +4,7 @@
 # addresses (where Debian's C library has no static-pie start file for the
 # architecture), which keeps the rest of the hardening. The link's status
 # is not trusted: a toolchain may take -static-pie and make a dynamically
-# linked program, so the program made is read (packaging/program-form.sh),
+# linked program, so the program made is read (tests/checks/program-form.sh),
 # and only one with no program interpreter and of ELF type DYN is taken
 # for static-pie. -DPELMO14_STATIC_PIE=OFF forces the fixed form anywhere.
 # Sets PELMO14_RELEASE_FORM (pie or fixed), for the link, the hardening
@@ -18,7 +18,7 @@ function(pelmo14_find_release_form)
     set(found "no link")
     if(linked)
       execute_process(COMMAND ${CMAKE_COMMAND} -E env READELF=${CMAKE_READELF}
-                              bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../packaging/program-form.sh
+                              bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tests/checks/program-form.sh
                               ${dir}/program
                       OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
     endif()

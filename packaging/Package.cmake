@@ -56,7 +56,7 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
 
 # The source archive: one pelmo14-VERSION.tar.gz of the source folder
 # without git's folder and the build folders, that is the tracked files in
-# a clean clone (packaging/distcheck.sh checks it).
+# a clean clone (tests/checks/distcheck.sh checks it).
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME pelmo14-${PROJECT_VERSION})
 # Patterns on whole paths: the source folder's own dots and pluses are taken

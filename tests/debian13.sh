@@ -53,7 +53,7 @@ esac
 work=$source_dir/build/debian13
 root=$work/root
 
-source "$source_dir/tests/need.sh"
+source "$source_dir/tests/checks/need.sh"
 need mmdebstrap mmdebstrap
 need newuidmap uidmap
 need unshare util-linux

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The coverage report's verdict (tests/coverage/report.py --judge) fed the
+"""The coverage report's verdict (tests/checks/coverage-report.py --judge) fed the
 faults it exists for: a line or a branch that never ran, too many scaling
 steps, no count for the scaling step, a source without its line, a
 source of the build with no data, and no source named. Each
@@ -15,7 +15,7 @@ import tempfile
 from rows import row
 
 source = os.path.abspath(sys.argv[1])
-report = os.path.join(source, "tests", "coverage", "report.py")
+report = os.path.join(source, "tests", "checks", "coverage-report.py")
 path, text = "console/int_input.cpp", "Value = Step(Value, Base, 0);"
 with open(os.path.join(source, path)) as f:
     scaling = next(n for n, line in enumerate(f, 1) if text in line)
@@ -73,6 +73,6 @@ with tempfile.TemporaryDirectory() as scratch:
         sources = SOURCES.get(name, [path, "run/heap.cpp"])
         problems += row(f"{name}, with '{expected}'",
                         [sys.executable, report, "--judge", record_path, folder or empty_source, *sources],
-                        wanted, lambda lines: expected in lines)
+                        "passes" if wanted == 0 else "fails", [expected])
 print("PASS" if problems == 0 else f"FAIL: {problems}")
 sys.exit(1 if problems else 0)

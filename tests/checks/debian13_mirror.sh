@@ -9,7 +9,7 @@ set -uo pipefail
 check=$(cd "$1" && pwd)/tests/debian13.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-problems=0
+source "$(dirname "$0")/row.sh"
 
 # apt NAME [LIST [SOURCES]]: a folder of apt sources with that one-line
 # list and that deb822 file, each where given.
@@ -19,19 +19,10 @@ apt() {
     [ -z "${3:-}" ] || printf '%s\n' "$3" >"$scratch/$1/sources.list.d/debian.sources"
 }
 
-# expect NAME STATUS LINE: the check on folder NAME exits with STATUS
-# (0 or not) and prints LINE.
-expect() {
-    local status=0 out got=0
-    out=$(bash "$check" --mirror "$scratch/$1" 2>&1) || status=$?
-    [ "$status" -eq 0 ] || got=1
-    if [ "$got" != "$2" ] || [ "$out" != "$3" ]; then
-        echo "FAIL: $1: wanted status $2 and '$3', got $status and:"
-        sed 's/^/    /' <<<"$out"
-        problems=$((problems + 1))
-    else
-        echo "ok: $1"
-    fi
+# mirror NAME passes|fails LINE: the check on folder NAME passes or fails,
+# printing LINE and nothing else.
+mirror() {
+    row "$1" "--$2-line" "$3" --only -- bash "$check" --mirror "$scratch/$1"
 }
 
 deb822=$'Types: deb\nURIs: http://deb.example/debian\nSuites: bookworm\nComponents: main'
@@ -42,10 +33,10 @@ apt both "deb http://list.example/debian bookworm main" "$deb822"
 apt two-uris "" $'Types: deb\nURIs: http://first.example/debian http://second.example/debian\nSuites: trixie'
 apt neither "# deb http://list.example/debian bookworm main"
 
-expect deb822 0 "http://deb.example/debian"
-expect list 0 "http://list.example/debian"
-expect list-with-options 0 "http://opts.example/debian"
-expect both 0 "http://deb.example/debian"
-expect two-uris 0 "http://first.example/debian"
-expect neither 1 "FAIL: no mirror in the apt sources of $scratch/neither"
-[ "$problems" -eq 0 ] && echo "PASS" || { echo "FAIL: $problems"; exit 1; }
+mirror deb822 passes "http://deb.example/debian"
+mirror list passes "http://list.example/debian"
+mirror list-with-options passes "http://opts.example/debian"
+mirror both passes "http://deb.example/debian"
+mirror two-uris passes "http://first.example/debian"
+mirror neither fails "FAIL: no mirror in the apt sources of $scratch/neither"
+rows_verdict

@@ -1,21 +1,36 @@
 #!/usr/bin/env python3
-"""The fault tests' runner (tests/expect.py) fed the checks it exists to
+"""The fault tests' runner (tests/checks/expect.py) fed the checks it exists to
 catch: one that prints its complaint and exits 0, one that fails for
 another reason, one that prints its complaint but could not run a command
 (127) or died by a signal, one whose tool is missing (where a developer
-runs it, and in CI), and a fault that the copy would not hold. Each row: what the check
+runs it, and in CI), a fault that the copy would not hold, and lines
+wanted whole, alone or last. Each row: what the check
 does, how the runner must end, and a line its output must hold.
 
 Usage: expect_judge.py SOURCE_DIR
 """
 import os
+import subprocess
 import sys
 import tempfile
 
-from rows import row
+
+
+def row(name, command, wanted, expected, **run_options):
+    """The judge cannot judge itself: its own status and a line that starts
+    with EXPECTED, compared here."""
+    run = subprocess.run(command, capture_output=True, text=True, **run_options)
+    out = run.stdout + run.stderr
+    if run.returncode != wanted or not any(line.startswith(expected) for line in out.splitlines()):
+        print(f"FAIL: {name}: wanted status {wanted}, got {run.returncode}:")
+        print("    " + out.replace("\n", "\n    "))
+        return 1
+    print(f"ok: {name}")
+    return 0
+
 
 source = os.path.abspath(sys.argv[1])
-runner = os.path.join(source, "tests", "expect.py")
+runner = os.path.join(source, "tests", "checks", "expect.py")
 
 
 def check(script):
@@ -30,7 +45,7 @@ CASES = [
     ("says FAIL and exits 0", ["--fails", "^FAIL: bad"] + check("echo 'FAIL: bad'; exit 0"), False, 1,
      "FAIL: the check exited 0 with its fault present (wanted a line matching '^FAIL: bad')"),
     ("fails for another reason", ["--fails", "^FAIL: bad"] + check("echo 'FAIL: other'; exit 1"), False, 1,
-     "FAIL: the check failed (status 1) but printed no line matching '^FAIL: bad'"),
+     "FAIL: the check failed (status 1) but did not print a line matching '^FAIL: bad'"),
     ("says FAIL but could not run a command", ["--fails", "^FAIL: bad"]
      + check("echo 'FAIL: bad'; no-such-command-here"), False, 1,
      "FAIL: the check ended with status 127: no verdict"),
@@ -58,6 +73,16 @@ CASES = [
      False, 1, "expect.py: the fault was not made: no 'a' in a line that holds 'zz' in"),
     ("passes without the line", ["--passes", "^shown$"] + check("echo other"), False, 1,
      "FAIL: wanted status 0 and a line matching '^shown$', got status 0"),
+    ("a whole line wanted, a longer one printed", ["--fails-line", "FAIL: bad"] + check("echo 'FAIL: bad one'; exit 1"),
+     False, 1, "FAIL: the check failed (status 1) but did not print the line 'FAIL: bad'"),
+    ("the lines wanted and one more", ["--passes-line", "a", "--only"] + check("echo a; echo b"), False, 1,
+     "FAIL: wanted status 0 and exactly the line 'a', got status 0"),
+    ("the lines wanted, in another order", ["--passes-line", "a", "--passes-line", "b", "--only"]
+     + check("echo b; echo a"), False, 1, "FAIL: wanted status 0 and exactly the line 'a', the line 'b'"),
+    ("the line wanted last, another after it", ["--fails-line", "a", "--last"] + check("echo a; echo b; exit 2"),
+     False, 1, "FAIL: the check failed (status 2) but did not print the line 'a' last"),
+    ("the line wanted last, last", ["--fails-line", "a", "--last"] + check("echo b; echo a; exit 2"), False, 0,
+     "ok: the check failed (status 2) for its fault"),
 ]
 
 problems = 0
@@ -71,6 +96,6 @@ with tempfile.TemporaryDirectory() as scratch:
             env["CI"] = "true"
         words = [original if w == "@FILE@" else w for w in words]
         problems += row(f"{name}, with '{expected}'", [sys.executable, runner, *words], wanted,
-                        lambda lines: any(line.startswith(expected) for line in lines), env=env)
+                        expected, env=env)
 print("PASS" if problems == 0 else f"FAIL: {problems}")
 sys.exit(1 if problems else 0)

@@ -16,6 +16,8 @@ import subprocess
 import sys
 import tempfile
 
+from rows import row
+
 source = os.path.abspath(sys.argv[1])
 reader = os.path.join(source, "tests", "presets.py")
 PRESETS = {
@@ -60,13 +62,8 @@ with tempfile.TemporaryDirectory() as scratch:
     with open(path, "w") as f:
         json.dump(PRESETS, f)
     for words, status, lines in CASES:
-        run = subprocess.run([sys.executable, reader, "--file", path, *words], capture_output=True, text=True)
-        got = (run.stdout + run.stderr).splitlines()
-        if run.returncode != status or got != lines:
-            print(f"FAIL: {' '.join(words)}: wanted status {status} and {lines}, got {run.returncode} and {got}")
-            problems += 1
-        else:
-            print(f"ok: {' '.join(words)}")
+        problems += row(" ".join(words), [sys.executable, reader, "--file", path, *words],
+                        "passes" if status == 0 else "fails", lines, ("only",))
 
 
 def listed(what):

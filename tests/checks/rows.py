@@ -1,16 +1,20 @@
-"""What the checks' table tests share: one row's verdict on a command that
-was run, printed as "ok: NAME" or as a FAIL line with what the command
-printed."""
+"""The Python tables' way to the one judge (expect.py): one row, a command
+run and judged as a check is, printed as "ok: NAME" or as a FAIL line with
+what the command printed."""
 import subprocess
 
+from expect import verdict
 
-def row(name, command, wanted, holds, **run_options):
-    """Runs COMMAND; 0 when it ends with status WANTED and HOLDS(lines of
-    its output, standard error included) is true, else 1, with why."""
+
+def row(name, command, mode, lines, flags=(), **run_options):
+    """Runs COMMAND; 0 when the judge finds that it ends as MODE ("fails"
+    or "passes") says with each of LINES printed whole (FLAGS: "only", no
+    other line, in that order; "last", the last of them last), else 1."""
     run = subprocess.run(command, capture_output=True, text=True, **run_options)
     out = run.stdout + run.stderr
-    if run.returncode != wanted or not holds(out.splitlines()) or "Traceback" in out:
-        print(f"FAIL: {name}: wanted status {wanted}, got {run.returncode}:")
+    status, why = verdict(mode, [("line", line) for line in lines], run.returncode, out, flags)
+    if status != 0 or "Traceback" in out:
+        print(f"FAIL: {name}: {why}")
         print("    " + out.replace("\n", "\n    "))
         return 1
     print(f"ok: {name}")

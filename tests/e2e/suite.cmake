@@ -7,7 +7,7 @@
 #   WINDOWS_TEXT, ON for a Windows program (CR LF line ends, Ctrl-Z);
 #   README, the Windows README whose examples run in wine's cmd.
 set(PELMO14_E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
-include(${CMAKE_CURRENT_LIST_DIR}/../fault_test.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../checks/fault_test.cmake)
 
 # Properties that every test of the including build carries: with
 # PELMO14_TEST_FIXTURE set (wine's start and stop), that fixture.
@@ -44,14 +44,14 @@ function(pelmo14_e2e_suite)
     "LSAN_OPTIONS=suppressions=${dir}/lsan.supp:print_suppressions=0" ${PELMO14_TEST_PROPERTIES})
   if(E_README)
     add_test(NAME windows_readme_examples
-             COMMAND bash ${tests_dir}/windows/readme_examples.sh ${E_README} ${E_PROGRAM}
+             COMMAND bash ${tests_dir}/checks/readme_examples.sh ${E_README} ${E_PROGRAM}
                      ${E_RUNNER})
     set_tests_properties(windows_readme_examples PROPERTIES TIMEOUT 300
                          ${PELMO14_TEST_PROPERTIES})
     # An example indented otherwise is not skipped in silence: the first
     # prompt moved two spaces right.
     pelmo14_fault_test(windows_readme_examples_refuses_a_misplaced_prompt
-      CHECK bash ${tests_dir}/windows/readme_examples.sh @COPY@ ${E_PROGRAM} ${E_RUNNER}
+      CHECK bash ${tests_dir}/checks/readme_examples.sh @COPY@ ${E_PROGRAM} ${E_RUNNER}
       FAULT --copy ${E_README} --replace-first "    C:\\pelmo14>" "      C:\\pelmo14>"
       FAILS "^FAIL: an example whose prompt is not indented by four spaces")
   endif()

@@ -10,7 +10,7 @@
 # that run in build/distcheck/test-results.
 # Usage: distcheck.sh
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$source_dir"
 cmake --preset release >/dev/null
 cpack --preset source >/dev/null

@@ -5,9 +5,9 @@
 set(runner ${CMAKE_CROSSCOMPILING_EMULATOR})
 set(page ${PROJECT_SOURCE_DIR}/man/pelmo14.1)
 add_test(NAME man_examples
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/examples.sh ${page} $<TARGET_FILE:pelmo14> ${runner})
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/examples.sh ${page} $<TARGET_FILE:pelmo14> ${runner})
 add_test(NAME install_tree
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_tree.sh ${CMAKE_BINARY_DIR} linux ${runner})
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_tree.sh ${CMAKE_BINARY_DIR} linux ${runner})
 # The cells are never freed, by design: under AddressSanitizer the leak
 # report leaves them out, as in the end-to-end suite.
 set_tests_properties(man_examples install_tree PROPERTIES ENVIRONMENT
@@ -16,7 +16,7 @@ set_tests_properties(man_examples install_tree PROPERTIES ENVIRONMENT
 # The package comes from a static release build.
 if(PELMO14_STATIC AND NOT PELMO14_SANITIZE)
   add_test(NAME package_deb
-           COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/check-deb.sh ${CMAKE_BINARY_DIR}
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/checks/check-deb.sh ${CMAKE_BINARY_DIR}
                    ${CMAKE_CXX_COMPILER} ${runner})
   set_tests_properties(package_deb PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
                        ENVIRONMENT "READELF=${CMAKE_READELF};NM=${CMAKE_NM}")
@@ -33,7 +33,7 @@ else()
 endif()
 find_program(MAN man)
 if(MAN)
-  add_test(NAME man_shown COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/expect.py --passes "^EXAMPLES$"
+  add_test(NAME man_shown COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/checks/expect.py --passes "^EXAMPLES$"
                                    -- ${MAN} -l ${page})
   set_tests_properties(man_shown PROPERTIES ENVIRONMENT "MANPAGER=cat;MANWIDTH=80")
 else()
@@ -41,14 +41,14 @@ else()
 endif()
 # The README's test command and install line follow the presets and the
 # toolchain files.
-add_test(NAME platforms COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/platforms.sh ${PROJECT_SOURCE_DIR})
+add_test(NAME platforms COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/platforms.sh ${PROJECT_SOURCE_DIR})
 add_test(NAME version_shown
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/version.sh ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/version.sh ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
 set_tests_properties(version_shown PROPERTIES SKIP_RETURN_CODE 77)
 # The README's commands, in order, from a copy of the source: run,
 # install, package. A release build from nothing.
 if(PELMO14_STATIC AND NOT PELMO14_SANITIZE)
   add_test(NAME readme_path
-           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/readme_path.sh ${PROJECT_SOURCE_DIR})
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/readme_path.sh ${PROJECT_SOURCE_DIR})
   set_tests_properties(readme_path PROPERTIES TIMEOUT 600)
 endif()

@@ -21,7 +21,7 @@ else
 fi
 
 source "$source_dir/tests/readme.sh"
-dialogue=$source_dir/packaging/dialogue.sh
+dialogue=$source_dir/tests/checks/dialogue.sh
 readme=$scratch/src/README.md
 run_command=$(readme_run_command "$readme")
 mapfile -t install_commands < <(readme_installing_commands "$readme")
@@ -48,5 +48,5 @@ bash "$dialogue" "$installed"
 mapfile -t debs < <(find build/*/package -maxdepth 1 -name 'pelmo14_*.deb')
 [ "${#debs[@]}" -eq 1 ] || { echo "FAIL: ${#debs[@]} packages made"; exit 1; }
 echo "== ${debs[0]}"
-bash packaging/run-unpacked.sh "${debs[0]}"
+bash tests/checks/run-unpacked.sh "${debs[0]}"
 echo "PASS"

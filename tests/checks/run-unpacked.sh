@@ -19,7 +19,7 @@ err=$(printf '5\n' | $runner "$program" 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 1 ] && [[ "$err" =~ ^$'\n'"raised PELMO14.IO_EXCEPTIONS.END_ERROR : char_input.cpp:"[0-9]+$ ]] ||
     { echo "FAIL: no failure report (status $status): $err"; exit 1; }
 gzip -dc "$root/usr/share/man/man1/pelmo14.1.gz" >"$root/pelmo14.1"
-bash "$here/../tests/install/examples.sh" "$root/pelmo14.1" "$program" $runner
+bash "$here/examples.sh" "$root/pelmo14.1" "$program" $runner
 form=$(bash "$here/program-form.sh" "$program") || { echo "$form"; exit 1; }
 case "$form" in
 pie) form="position-independent (static-pie)" ;;

@@ -5,11 +5,11 @@
 # warnings fail, overrides are shown), lists it, and runs the program
 # unpacked from it (run-unpacked.sh), through RUNNER (an emulator) for a
 # package of another machine, and says what hardening the program has
-# (tests/install/hardening.sh; READELF and NM name the toolchain's tools).
+# (tests/checks/hardening.sh; READELF and NM name the toolchain's tools).
 # Usage: check-deb.sh BUILD_DIR COMPILER [RUNNER]   (COMPILER: the build's C++
 #   compiler; a copy of the report: BUILD_DIR/check-deb.txt)
 set -euo pipefail
-source "$(dirname "$0")/../tests/need.sh"
+source "$(dirname "$0")/need.sh"
 need dpkg-deb dpkg
 need lintian lintian
 need man man-db # lintian reads the manual page with it
@@ -47,7 +47,7 @@ check() {
     echo "== hardening"
     local form
     form=$(bash "$(dirname "$0")/program-form.sh" "$build/pelmo14")
-    bash "$(dirname "$0")/../tests/install/hardening.sh" "$build/pelmo14" "$build/libpelmo14_core.a" \
+    bash "$(dirname "$0")/hardening.sh" "$build/pelmo14" "$build/libpelmo14_core.a" \
         "$build/compile_commands.json" "$form"
     echo "PASS"
 }

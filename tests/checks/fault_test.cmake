@@ -2,7 +2,7 @@ include_guard(GLOBAL)
 set(PELMO14_EXPECT ${CMAKE_CURRENT_LIST_DIR}/expect.py)
 
 # A check fed its fault, as one row: the check's command (@COPY@ in it
-# names the copy that holds the fault), the fault (tests/expect.py's
+# names the copy that holds the fault), the fault (tests/checks/expect.py's
 # options: a copy of a file with changes), and the line the check must
 # print. The test passes only when the check fails: a status other than 0,
 # and a line matching FAILS. A check whose tool is missing (status 77) is

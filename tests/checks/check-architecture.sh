@@ -4,10 +4,10 @@
 # own target (-dumpmachine). A name that is valid for the same processor
 # but another ABI (armel for armhf, x32 for amd64) fails too.
 # Without dpkg-architecture nothing can be compared: a missing tool
-# (tests/need.sh), never taken for a verdict.
+# (tests/checks/need.sh), never taken for a verdict.
 # Usage: check-architecture.sh ARCH COMPILER
 set -euo pipefail
-source "$(dirname "$0")/../tests/need.sh"
+source "$(dirname "$0")/need.sh"
 arch=$1
 need dpkg-architecture dpkg-dev
 target=$("$2" -dumpmachine)

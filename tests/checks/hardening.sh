@@ -27,7 +27,7 @@ form=$4
 fail() { echo "FAIL: $program: $*"; exit 1; }
 
 # The form, read by the same script that names it in a package's report.
-found=$(bash "$(dirname "$0")/../../packaging/program-form.sh" "$program") || { echo "$found"; exit 1; }
+found=$(bash "$(dirname "$0")/program-form.sh" "$program") || { echo "$found"; exit 1; }
 segments=$(readelf -lW "$program")
 dynamic=$(readelf -dW "$program")
 case "$form" in

@@ -17,7 +17,7 @@ tries=0
 until [ -s "$dir/out" ]; do
     tries=$((tries + 1))
     if [ "$tries" -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
-        echo "the program did not start" >&2
+        echo "FAIL: $program did not start through $run"
         exit 1
     fi
     sleep 0.05
@@ -28,8 +28,9 @@ exec 3>&-
 wait "$pid"
 echo "personality $personality, heap $heap"
 # ADDR_NO_RANDOMIZE is 0x0040000.
-[ $((0x$personality & 0x0040000)) -ne 0 ] || exit 1
+[ $((0x$personality & 0x0040000)) -ne 0 ] ||
+    { echo "FAIL: address-space randomization is on (personality $personality)"; exit 1; }
 case "$heap" in
 7d0*) ;;
-*) exit 1 ;;
+*) echo "FAIL: the loader's heap is at ${heap:-no address}, not right after the loader (7d0...)"; exit 1 ;;
 esac

@@ -24,7 +24,7 @@
 # that step's log.
 # Usage: rebuild-check.sh [--reuse-builds]
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 reuse=0
 case "${1:-}" in
 --reuse-builds) reuse=1 ;;
@@ -137,7 +137,7 @@ touch "$work/second-started"
 ) || exit 1
 
 second_copy="$work/second copy/src"
-bash "$source_dir/packaging/built-apart.sh" "$work/second-started" "$second_copy" "${configures[@]}" || exit 1
+bash "$source_dir/tests/checks/built-apart.sh" "$work/second-started" "$second_copy" "${configures[@]}" || exit 1
 mapfile -t listed < <(artefacts "$first_copy")
 second_listed=$(artefacts "$second_copy")
 if [ "$second_listed" != "$(printf '%s\n' "${listed[@]}")" ]; then
@@ -145,4 +145,4 @@ if [ "$second_listed" != "$(printf '%s\n' "${listed[@]}")" ]; then
     diff <(printf '%s\n' "${listed[@]}") <(echo "$second_listed") || true
     exit 1
 fi
-bash "$source_dir/packaging/compare-builds.sh" "$first_copy" "$second_copy" "${listed[@]}"
+bash "$source_dir/tests/checks/compare-builds.sh" "$first_copy" "$second_copy" "${listed[@]}"

@@ -6,17 +6,17 @@
 # Fed each in a scratch checkout that holds the check alone, whose
 # CMakePresets.json has no package: a checkout that passes both rules ends
 # with that finding, a later one.
-# Usage: rebuild_refusals.sh SOURCE_DIR
+# Usage: rebuild-check-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-problems=0
+source "$(dirname "$0")/row.sh"
 
 # checkout NAME: a committed checkout holding the check and a preset file.
 checkout() {
-    mkdir -p "$scratch/$1/packaging" "$scratch/$1/tests"
-    cp "$source_dir/packaging/rebuild-check.sh" "$scratch/$1/packaging/"
+    mkdir -p "$scratch/$1/tests/checks"
+    cp "$source_dir/tests/checks/rebuild-check.sh" "$scratch/$1/tests/checks/"
     cp "$source_dir/tests/presets.py" "$scratch/$1/tests/"
     echo '{"version": 6, "packagePresets": []}' >"$scratch/$1/CMakePresets.json"
     git -C "$scratch/$1" init --quiet
@@ -24,43 +24,36 @@ checkout() {
     git -C "$scratch/$1" -c user.name=test -c user.email=test@invalid commit --quiet -m test
 }
 
-# expect NAME LINE...: the check on checkout NAME fails, printing each LINE.
-expect() {
-    local status=0 out name=$1 line missing=
-    out=$(bash "$scratch/$name/packaging/rebuild-check.sh" --reuse-builds 2>&1) || status=$?
+# refuses NAME LINE...: the check on checkout NAME fails, printing each LINE.
+refuses() {
+    local name=$1 line wanted=()
     shift
     for line; do
-        grep -qxF -- "$line" <<<"$out" || missing+=" '$line'"
+        wanted+=(--fails-line "$line")
     done
-    if [ "$status" -eq 0 ] || [ -n "$missing" ]; then
-        echo "FAIL: $name: wanted a failure with$missing, got status $status:"
-        sed 's/^/    /' <<<"$out"
-        problems=$((problems + 1))
-    else
-        echo "ok: $name"
-    fi
+    row "$name" "${wanted[@]}" -- bash "$scratch/$name/tests/checks/rebuild-check.sh" --reuse-builds
 }
 
 checkout clean
 mkdir -p "$scratch/clean/build/x" && touch "$scratch/clean/build/x/made"
 checkout changed
-echo '# changed' >>"$scratch/changed/packaging/rebuild-check.sh"
+echo '# changed' >>"$scratch/changed/tests/checks/rebuild-check.sh"
 checkout beside
 touch "$scratch/beside/notes.txt"
 checkout staged
-echo '# staged' >>"$scratch/staged/packaging/rebuild-check.sh"
-git -C "$scratch/staged" add packaging/rebuild-check.sh
+echo '# staged' >>"$scratch/staged/tests/checks/rebuild-check.sh"
+git -C "$scratch/staged" add tests/checks/rebuild-check.sh
 checkout log-beside
 touch "$scratch/log-beside/build.log"
 checkout ignored
 echo notes.txt >"$scratch/ignored/.git/info/exclude"
 touch "$scratch/ignored/notes.txt"
 
-expect clean "FAIL: no package preset in CMakePresets.json"
-expect changed "FAIL: --reuse-builds needs a checkout whose tracked files are HEAD's; these differ:"
+refuses clean "FAIL: no package preset in CMakePresets.json"
+refuses changed "FAIL: --reuse-builds needs a checkout whose tracked files are HEAD's; these differ:"
 beside="FAIL: --reuse-builds needs a checkout with no file beside the tracked ones but build/; it has:"
-expect beside "$beside" notes.txt
-expect ignored "$beside" notes.txt
-expect staged "FAIL: --reuse-builds needs a checkout whose tracked files are HEAD's; these differ:"
-expect log-beside "$beside" build.log
-[ "$problems" -eq 0 ] && echo "PASS" || { echo "FAIL: $problems"; exit 1; }
+refuses beside "$beside" notes.txt
+refuses ignored "$beside" notes.txt
+refuses staged "FAIL: --reuse-builds needs a checkout whose tracked files are HEAD's; these differ:"
+refuses log-beside "$beside" build.log
+rows_verdict

@@ -4,7 +4,7 @@
 # every package name in the README.
 # Usage: version.sh SOURCE_DIR VERSION
 set -uo pipefail
-source "$(dirname "$0")/../need.sh"
+source "$(dirname "$0")/need.sh"
 need dpkg-parsechangelog dpkg-dev
 source_dir=$1
 version=$2
