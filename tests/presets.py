@@ -18,7 +18,7 @@ rebuild check need of it, one item to a line.
         build test package")
     presets.py [--file PRESETS] builds
         each workflow preset and the configure preset of its first step,
-        whose build folder it works in ("quick default")
+        whose build folder it works in ("linux-arm64 linux-arm64")
     presets.py [--file PRESETS] records WORKFLOW...
         the record that each test step of the named workflows leaves,
         build/<configure preset>/<outputJUnitFile>, in the order named; a

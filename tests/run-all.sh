@@ -15,7 +15,7 @@
 # step succeeded. Exits 0 only when all is well. Needs no root.
 # Steps that work in different build folders run side by side, one for
 # each four processors (at least one at a time; -j N sets it); the
-# workflows of one build folder (default, quick) run in turn.
+# workflows of one build folder run in turn.
 # With STEP arguments, runs those commands in turn in place of the usual
 # steps (the workflows they name give the records to count).
 # Usage: run-all.sh [-j N] [STEP...]
@@ -55,9 +55,9 @@ else
         fi
         groups[${group_of[$folder]}]+=" $((${#steps[@]} - 1))"
     done <<<"$builds"
-    steps+=("bash packaging/distcheck.sh")
+    steps+=("bash tests/checks/distcheck.sh")
     groups+=("$((${#steps[@]} - 1))")
-    steps+=("bash packaging/rebuild-check.sh --reuse-builds")
+    steps+=("bash tests/checks/rebuild-check.sh --reuse-builds")
     after=("$((${#steps[@]} - 1))")
 fi
 mapfile -t workflows < <(printf '%s\n' "${steps[@]}" | grep -o -- '--workflow --preset [^ ]*' | cut -d' ' -f3)
