@@ -97,5 +97,28 @@ with tempfile.TemporaryDirectory() as scratch:
         words = [original if w == "@FILE@" else w for w in words]
         problems += row(f"{name}, with '{expected}'", [sys.executable, runner, *words], wanted,
                         expected, env=env)
+
+# The tables' ways to the judge, rows.py and row.sh, each fed a command
+# that refuses with the line wanted, one that prints it and exits 0, one
+# that refuses with another line and one that prints it and dies: only the
+# first is a row that holds.
+checks = os.path.dirname(runner)
+TABLE_CASES = [
+    # what the command does, whether the row holds
+    ("echo 'FAIL: bad'; exit 1", True),
+    ("echo 'FAIL: bad'; exit 0", False),
+    ("echo 'FAIL: other'; exit 1", False),
+    ("echo 'FAIL: bad'; kill -KILL $$", False),
+]
+WAYS = {
+    "rows.py": lambda script: [sys.executable, "-c", "import sys; sys.path.insert(0, sys.argv[1]); "
+                               "from rows import row; sys.exit(row('r', ['sh', '-c', sys.argv[2]], 'fails', "
+                               "['FAIL: bad']))", checks, script],
+    "row.sh": lambda script: ["bash", "-c", 'source "$1/row.sh"; row r --fails-line "FAIL: bad" -- sh -c "$2"; '
+                              "rows_verdict", "table", checks, script],
+}
+for way, command in WAYS.items():
+    for script, holds in TABLE_CASES:
+        problems += row(f"{way}: {script}", command(script), 0 if holds else 1, "ok: r" if holds else "FAIL: r")
 print("PASS" if problems == 0 else f"FAIL: {problems}")
 sys.exit(1 if problems else 0)
