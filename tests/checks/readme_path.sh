@@ -7,6 +7,8 @@
 # run (never installed into the machine).
 # Usage: readme_path.sh SOURCE_DIR
 set -euo pipefail
+source "$(dirname "$0")/need.sh"
+need dpkg-deb dpkg # the package is unpacked with it
 source_dir=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -6,6 +6,8 @@
 # emulator).
 # Usage: run-unpacked.sh DEB [RUNNER]
 set -euo pipefail
+source "$(dirname "$0")/need.sh"
+need dpkg-deb dpkg
 runner=${2:-}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
