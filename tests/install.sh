@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs, as root, what the test command needs on Debian 12 or 13: the
-# packages of the README's line for the default workflow, then those of
-# tests/packages.txt, each line of it one apt-get install, all without
-# recommends (none of them is used). i386 is added as a foreign
+# packages of the README's line for the default workflow and those of
+# tests/packages.txt, in one apt-get install, without recommends (none of
+# them is used). i386 is added as a foreign
 # architecture first, for 32-bit wine. With CI set, apt asks nothing.
 # The user who ran sudo (SUDO_USER) gets subordinate ids if they have none:
 # the test command makes the Debian 13 tree in a user namespace, which
@@ -19,16 +19,18 @@ if [ -n "${CI:-}" ]; then
     export DEBIAN_FRONTEND=noninteractive
     options+=(-y -qq)
 fi
+mapfile -t others < <(grep -v '^#' "$source_dir/tests/packages.txt" | tr -s ' ' '\n' | grep .)
 dpkg --add-architecture i386
+if [ -n "${CI:-}" ]; then
+    # CI's machine is used once and nobody reads its manual pages: man-db's
+    # index is not rebuilt after each package that brings one.
+    echo 'man-db man-db/auto-update boolean false' | debconf-set-selections
+    rm -f /var/lib/man-db/auto-update
+fi
 apt-get update ${CI:+-qq}
-echo "== apt-get install ${everyday[*]}"
-apt-get install "${options[@]}" "${everyday[@]}"
-while read -r line; do
-    [ -n "$line" ] && [ "${line:0:1}" != "#" ] || continue
-    echo "== apt-get install $line"
-    # shellcheck disable=SC2086 # one package a word
-    apt-get install "${options[@]}" $line
-done <"$source_dir/tests/packages.txt"
+# One apt-get for all: one resolution and one run of each trigger.
+echo "== apt-get install ${everyday[*]} ${others[*]}"
+apt-get install "${options[@]}" "${everyday[@]}" "${others[@]}"
 
 user=${SUDO_USER:-}
 if [ -n "$user" ] && [ "$user" != root ]; then
