@@ -7,7 +7,8 @@ why at its line.
 
 The verdict is this script's own, read from gcovr's JSON data: every
 source that the build compiles into the program (named by the build, not
-found in the data) must be in the data, and every line and every branch
+found in the data), and every header of the program's folders that holds
+code, must be in the data, and every line and every branch
 that is counted must have run, or it fails and lists what did not.
 
 It also counts the exponent's scaling steps over every read of the run: a
@@ -63,6 +64,22 @@ def scaling_steps(files, source):
     return None
 
 
+def headers_with_code(source):
+    """The headers of the program's folders that hold a function body (a
+    brace alone on its line, as clang-format writes one): a header's inline
+    code that no test reached leaves no data at all, so each must have
+    counts, as each source must."""
+    found = []
+    for folder in FOLDERS:
+        path = os.path.join(source, folder)
+        for name in sorted(os.listdir(path)) if os.path.isdir(path) else []:
+            if name.endswith(".hpp"):
+                with open(os.path.join(path, name)) as f:
+                    if any(line.strip() == "{" for line in f):
+                        found.append(folder + name)
+    return found
+
+
 def judge(data, source, *expected):
     """0 when the data hold every expected source and show every counted
     line and branch run and few scaling steps, else 1, with what is wrong
@@ -77,7 +94,7 @@ def judge(data, source, *expected):
         print("FAIL: no source named for the verdict")
         whole = False
     counted = {entry["file"] for entry in files}
-    for path in expected:
+    for path in [*expected, *headers_with_code(source)]:
         if path not in counted:
             print(f"FAIL: no coverage data for {path}: built without counters, or never run")
             whole = False

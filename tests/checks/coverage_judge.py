@@ -2,7 +2,8 @@
 """The coverage report's verdict (tests/checks/coverage-report.py --judge) fed the
 faults it exists for: a line or a branch that never ran, too many scaling
 steps, no count for the scaling step, a source without its line, a
-source of the build with no data, and no source named. Each
+source of the build with no data, a header that holds code with no data
+(one of declarations alone needs none), and no source named. Each
 must fail with its own message, never a traceback; whole data must pass.
 
 Usage: coverage_judge.py SOURCE_DIR
@@ -36,26 +37,30 @@ def data(other_lines, steps=5, scaling_line=scaling):
 
 CASES = [
     # name, data, source folder, wanted status, a line the output must hold
-    ("whole", data([line(7, 1, (1, 4))]), source, 0, "exponent scaling steps over the run: 5 (at most 1000000)"),
-    ("a branch never taken", data([line(7, 1, (1, 0))]), source, 1,
+    ("whole", data([line(7, 1, (1, 4))]), "copied", 0, "exponent scaling steps over the run: 5 (at most 1000000)"),
+    ("a branch never taken", data([line(7, 1, (1, 0))]), "copied", 1,
      "  not covered: run/heap.cpp:7 (1 branches)"),
-    ("a line never run", data([line(9, 0)]), source, 1, "  not covered: run/heap.cpp:9"),
-    ("a line of no code", data([dict(line(9, 0), **{"gcovr/noncode": True})]), source, 0,
+    ("a line never run", data([line(9, 0)]), "copied", 1, "  not covered: run/heap.cpp:9"),
+    ("a line of no code", data([dict(line(9, 0), **{"gcovr/noncode": True})]), "copied", 0,
      "exponent scaling steps over the run: 5 (at most 1000000)"),
     ("a line marked excluded, as gcovr 7 writes it", data([dict(line(9, 0), **{"gcovr/excluded": True})]),
-     source, 0, "exponent scaling steps over the run: 5 (at most 1000000)"),
+     "copied", 0, "exponent scaling steps over the run: 5 (at most 1000000)"),
     ("a branch marked excluded", data([{"line_number": 7, "count": 1,
                                         "branches": [{"count": 1}, {"count": 0, "gcovr/excluded": True}]}]),
-     source, 0, "exponent scaling steps over the run: 5 (at most 1000000)"),
-    ("too many scaling steps", data([], steps=2_000_001), source, 1,
+     "copied", 0, "exponent scaling steps over the run: 5 (at most 1000000)"),
+    ("too many scaling steps", data([], steps=2_000_001), "copied", 1,
      "FAIL: the exponent's scaling steps through a value of 0"),
-    ("no count for the scaling step", data([], scaling_line=None), source, 1,
+    ("no count for the scaling step", data([], scaling_line=None), "copied", 1,
      f"FAIL: no count for {path}:{scaling}, the scaling step"),
     ("no scaling line in the source", data([]), None, 1, f"FAIL: no line '{text}' in {path}"),
-    ("no file at all", {"files": []}, source, 1, "FAIL: no source file in the coverage data"),
-    ("a source of the build with no data", data([]), source, 1,
+    ("no file at all", {"files": []}, "copied", 1, "FAIL: no source file in the coverage data"),
+    ("a source of the build with no data", data([]), "copied", 1,
      "FAIL: no coverage data for run/run_frame.cpp: built without counters, or never run"),
-    ("no source named", data([]), source, 1, "FAIL: no source named for the verdict"),
+    ("no source named", data([]), "copied", 1, "FAIL: no source named for the verdict"),
+    ("a header that holds code, with no data", data([]), "header-with-code", 1,
+     "FAIL: no coverage data for run/frame.hpp: built without counters, or never run"),
+    ("a header of declarations alone, with no data", data([]), "header-of-declarations", 0,
+     "exponent scaling steps over the run: 5 (at most 1000000)"),
 ]
 # The sources each case names: those of the data, and in one case one more.
 SOURCES = {"a source of the build with no data": [path, "run/heap.cpp", "run/run_frame.cpp"],
@@ -63,16 +68,26 @@ SOURCES = {"a source of the build with no data": [path, "run/heap.cpp", "run/run
 
 problems = 0
 with tempfile.TemporaryDirectory() as scratch:
-    empty_source = os.path.join(scratch, "source")
-    os.makedirs(os.path.join(empty_source, "console"))
-    open(os.path.join(empty_source, path), "w").close()
+    # Source folders: one whose int_input.cpp is empty, one with a copy of
+    # the real one, and copies with a header beside it, each of its kind.
+    folders = {}
+    for name, header in [(None, None), ("copied", None), ("header-with-code", "void f();\nvoid f()\n{\n}\n"),
+                         ("header-of-declarations", "struct S {\n    int i;\n};\nvoid f();\n")]:
+        folder = folders[name] = os.path.join(scratch, name or "empty")
+        os.makedirs(os.path.join(folder, "console"))
+        os.makedirs(os.path.join(folder, "run"))
+        with open(os.path.join(source, path)) as f, open(os.path.join(folder, path), "w") as copy:
+            copy.write(f.read() if name else "")
+        if header:
+            with open(os.path.join(folder, "run", "frame.hpp"), "w") as f:
+                f.write(header)
     for name, record, folder, wanted, expected in CASES:
         record_path = os.path.join(scratch, "coverage.json")
         with open(record_path, "w") as f:
             json.dump(record, f)
         sources = SOURCES.get(name, [path, "run/heap.cpp"])
         problems += row(f"{name}, with '{expected}'",
-                        [sys.executable, report, "--judge", record_path, folder or empty_source, *sources],
+                        [sys.executable, report, "--judge", record_path, folders[folder], *sources],
                         "passes" if wanted == 0 else "fails", [expected])
 print("PASS" if problems == 0 else f"FAIL: {problems}")
 sys.exit(1 if problems else 0)
