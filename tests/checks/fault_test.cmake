@@ -1,19 +1,24 @@
 include_guard(GLOBAL)
 set(PELMO14_EXPECT ${CMAKE_CURRENT_LIST_DIR}/expect.py)
 
-# A check fed its fault, as one row: the check's command (@COPY@ in it
-# names the copy that holds the fault), the fault (tests/checks/expect.py's
-# options: a copy of a file with changes), and the line the check must
-# print. The test passes only when the check fails: a status other than 0,
-# and a line matching FAILS. A check whose tool is missing (status 77) is
-# skipped with its reason, and fails in CI.
-#   pelmo14_fault_test(NAME CHECK command... [FAULT option...] FAILS regex)
+# A check fed its fault, or shown what it must pass, as one row: the
+# check's command (@COPY@ in it names the copy that holds the fault), the
+# fault (tests/checks/expect.py's options: a copy of a file with changes),
+# and the line the check must print. With FAILS, the test passes only when
+# the check refuses (a status from 1 to 125) with a line matching it; with
+# PASSES, only when the check exits 0 with one. A check whose tool is
+# missing (status 77) is skipped with its reason, and fails in CI.
+#   pelmo14_fault_test(NAME CHECK command... [FAULT option...] FAILS|PASSES regex)
 function(pelmo14_fault_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FAILS" "CHECK;FAULT")
-  if(NOT arg_CHECK OR NOT arg_FAILS OR arg_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "pelmo14_fault_test(${name}): CHECK and FAILS, and nothing else")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FAILS;PASSES" "CHECK;FAULT")
+  if(arg_FAILS AND NOT arg_PASSES)
+    set(wanted --fails ${arg_FAILS})
+  elseif(arg_PASSES AND NOT arg_FAILS)
+    set(wanted --passes ${arg_PASSES})
   endif()
-  add_test(NAME ${name} COMMAND python3 ${PELMO14_EXPECT} ${arg_FAULT}
-                                --fails ${arg_FAILS} -- ${arg_CHECK})
+  if(NOT arg_CHECK OR NOT wanted OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "pelmo14_fault_test(${name}): CHECK and one of FAILS or PASSES, and nothing else")
+  endif()
+  add_test(NAME ${name} COMMAND python3 ${PELMO14_EXPECT} ${arg_FAULT} ${wanted} -- ${arg_CHECK})
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()
