@@ -70,6 +70,12 @@ def records(data, workflows):
     return lines
 
 
+def toolchain(preset):
+    """A configure preset's name and its toolchain file, relative to the
+    source folder ("-" for none)."""
+    return f"{preset['name']} {preset.get('toolchainFile', '-').replace('${sourceDir}/', '')}"
+
+
 def main(words):
     path = "CMakePresets.json"
     if words[:1] == ["--file"]:
@@ -82,11 +88,9 @@ def main(words):
     if what == "packages":
         lines = [f"{p['name']} {p['configurePreset']}" for p in data.get("packagePresets", [])]
     elif what == "toolchains":
-        lines = [f"{p['name']} {p.get('toolchainFile', '-').replace('${sourceDir}/', '')}"
-                 for p in data.get("configurePresets", [])]
+        lines = [toolchain(p) for p in data.get("configurePresets", [])]
     elif what == "debian13":
-        lines = [f"{p['name']} {p.get('toolchainFile', '-').replace('${sourceDir}/', '')}"
-                 for p in data.get("configurePresets", [])
+        lines = [toolchain(p) for p in data.get("configurePresets", [])
                  if p.get("vendor", {}).get("pelmo14", {}).get("debian") == 13]
     elif what == "workflows":
         lines = [f"{p['name']} {' '.join(s['type'] for s in p['steps'])}"
