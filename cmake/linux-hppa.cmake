@@ -1,7 +1,8 @@
 # 32-bit PA-RISC Linux: big-endian, plain char signed, and a stack that
-# grows upwards, so that GCC refuses the stack protector and stack clash
-# protection here (the build's probe leaves them out, the hardening check
-# names them). Its GoogleTest programs crash under Debian 12's
+# grows upwards, so that GCC refuses stack clash protection here and guards
+# no frame with the stack protector (Debian 12's refuses it, Debian 13's
+# takes it without a word): the build's probe leaves both out, the
+# hardening check names them. Its GoogleTest programs crash under Debian 12's
 # qemu-hppa-static, as a two-line test program with the same GoogleTest
 # does: the unit tests are skipped by name (PELMO14_NO_GTEST), the rest
 # runs.

@@ -5,8 +5,11 @@
 # would) and the rest as that user, then the README's test
 # command as that user, in a clone of this checkout in the user's home,
 # after starting the Debian 13 tree in the background there (it is mostly
-# waiting on the network, and the check waits for it: a lock). Started by
-# another user, it installs nothing and runs the test command here.
+# waiting on the network, and the check waits for it: a lock). What runs
+# as the user runs in a login shell (runuser -l) with a login's
+# environment and CI alone, so that no variable of this machine's can hide
+# a fault that a user would meet. Started by another user, it installs
+# nothing and runs the test command here.
 # Exits with the test command's status.
 # Usage: ci.sh
 set -euo pipefail
@@ -25,7 +28,8 @@ export CI=${CI:-true}
 user=pelmo14-ci
 home=/home/$user
 clone=$home/pelmo14
-as_user() { setpriv --reuid="$user" --regid="$user" --init-groups env HOME="$home" USER="$user" LOGNAME="$user" "$@"; }
+# as_user COMMAND: the shell command COMMAND in the clone, as the user.
+as_user() { runuser -l "$user" -w CI -c "cd $clone && $1"; }
 
 # The root parts first, as sudo would run them for the user.
 id -u "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$user"
@@ -42,11 +46,11 @@ cd "$clone"
 for part in "${parts[@]}"; do
     [ "${part#sudo }" = "$part" ] || continue
     echo "== as $user: $part"
-    as_user bash -c "$part"
+    as_user "$part"
 done
 mkdir -p build
 chown "$user:" build
 echo "== as $user, in the background: bash tests/debian13.sh --tree (build/debian13-tree.log)"
-as_user setsid bash tests/debian13.sh --tree >build/debian13-tree.log 2>&1 </dev/null &
+as_user "setsid bash tests/debian13.sh --tree" >build/debian13-tree.log 2>&1 </dev/null &
 echo "== as $user, in $clone: $command"
-as_user bash -c "$command"
+as_user "$command"

@@ -3,7 +3,7 @@
 # mmdebstrap makes from Debian's packages: python3 and the packages of the
 # README's line for the default workflow, and for each platform whose
 # tools come from Debian 13 (tests/presets.py debian13) its cross compiler
-# and qemu-user. Two uses:
+# and what runs its programs (tests/toolchain.sh). Two uses:
 #   - SOURCE RECORD: the default workflow on a copy of SOURCE, outside any
 #     git checkout, with that release's compiler, analysers and tools; the
 #     default preset's CTest record is copied to RECORD;
@@ -29,6 +29,7 @@
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 source "$source_dir/tests/readme.sh"
+source "$source_dir/tests/toolchain.sh"
 suite=trixie
 
 # mirror ETC_APT: the first mirror that the apt sources in ETC_APT name,
@@ -62,13 +63,19 @@ needs=$(readme_default_packages "$source_dir/README.md")
 platforms=$(python3 "$source_dir/tests/presets.py" --file "$source_dir/CMakePresets.json" debian13) || exit 1
 while read -r _ toolchain; do
     [ -n "$toolchain" ] || continue
-    triplet=$(sed -n 's/^set(PELMO14_TRIPLET \([^)]*\))/\1/p' "$source_dir/$toolchain")
-    [ -n "$triplet" ] || { echo "FAIL: $toolchain names no PELMO14_TRIPLET"; exit 1; }
-    needs+=" g++-$triplet"
-    [[ " $needs " == *" qemu-user "* ]] || needs+=" qemu-user"
+    wanted=$(toolchain_packages "$source_dir/$toolchain")
+    [ -n "$wanted" ] || { echo "FAIL: $toolchain names no compiler"; exit 1; }
+    for package in $wanted; do
+        [[ " $needs " == *" $package "* ]] || needs+=" $package"
+    done
 done <<<"$platforms"
 mirror=$(mirror /etc/apt) || exit 1
 packages=$(tr -s ' \n' ',' <<<"python3 $needs" | sed 's/^,//; s/,$//')
+# The architectures: this machine's, and those that a package names
+# (libwine:i386).
+architectures=$(tr -s ' \n' '\n' <<<"$needs" | sed -n 's/.*:\([a-z0-9]*\)$/\1/p' | sort -u |
+    grep -vx "$(dpkg --print-architecture)" | tr '\n' ',' || true)
+architectures=$(dpkg --print-architecture)${architectures:+,${architectures%,}}
 
 # remove FOLDER: the user may lack write permission on folders of the tree.
 remove() {
@@ -80,12 +87,13 @@ remove() {
 mkdir -p "$(dirname "$work")"
 exec 9>"$work.lock"
 flock 9
-if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $packages" ]; then
+if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $architectures $packages" ]; then
     remove "$work"
     mkdir -p "$root"
-    echo "== mmdebstrap $suite ($packages)"
+    echo "== mmdebstrap $suite, $architectures ($packages)"
     start=$(date +%s)
-    mmdebstrap --quiet --mode=unshare --variant=apt --format=tar --include="$packages" \
+    mmdebstrap --quiet --mode=unshare --variant=apt --format=tar --architectures="$architectures" \
+        --include="$packages" \
         "$suite" "$work/root.tar" "$mirror" ||
         { echo "FAIL: mmdebstrap could not make the Debian 13 tree"; exit 1; }
     # Device nodes cannot be made by the user: /dev is the machine's,
@@ -93,7 +101,7 @@ if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $packages" ]; then
     tar -xf "$work/root.tar" -C "$root" --no-same-owner --exclude='./dev/*' ||
         { echo "FAIL: the Debian 13 tree would not unpack"; exit 1; }
     rm -f "$work/root.tar"
-    echo "$suite $packages" >"$work/packages"
+    echo "$suite $architectures $packages" >"$work/packages"
     echo "made in $(($(date +%s) - start)) s"
 fi
 flock -u 9

@@ -2,8 +2,7 @@
 # Installs, as root, what the test command needs on Debian 12 or 13: the
 # packages of the README's line for the default workflow and those of
 # tests/packages.txt, in one apt-get install, without recommends (none of
-# them is used). i386 is added as a foreign
-# architecture first, for 32-bit wine. With CI set, apt asks nothing.
+# them is used). With CI set, apt asks nothing.
 # The user who ran sudo (SUDO_USER) gets subordinate ids if they have none:
 # the test command makes the Debian 13 tree in a user namespace, which
 # needs them.
@@ -20,7 +19,6 @@ if [ -n "${CI:-}" ]; then
     options+=(-y -qq)
 fi
 mapfile -t others < <(grep -v '^#' "$source_dir/tests/packages.txt" | tr -s ' ' '\n' | grep .)
-dpkg --add-architecture i386
 if [ -n "${CI:-}" ]; then
     # CI's machine is used once and nobody reads its manual pages: man-db's
     # index is not rebuilt after each package that brings one.

@@ -13,7 +13,10 @@ import os
 import sys
 import tempfile
 
-from rows import row
+# rows.py is imported from the source tree, which no test may write into:
+# no compiled copy of it is left there.
+sys.dont_write_bytecode = True
+from rows import row  # noqa: E402
 
 source = os.path.abspath(sys.argv[1])
 report = os.path.join(source, "tests", "checks", "coverage-report.py")

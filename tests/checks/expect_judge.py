@@ -111,7 +111,7 @@ TABLE_CASES = [
     ("echo 'FAIL: bad'; kill -KILL $$", False),
 ]
 WAYS = {
-    "rows.py": lambda script: [sys.executable, "-c", "import sys; sys.path.insert(0, sys.argv[1]); "
+    "rows.py": lambda script: [sys.executable, "-B", "-c", "import sys; sys.path.insert(0, sys.argv[1]); "
                                "from rows import row; sys.exit(row('r', ['sh', '-c', sys.argv[2]], 'fails', "
                                "['FAIL: bad']))", checks, script],
     "row.sh": lambda script: ["bash", "-c", 'source "$1/row.sh"; row r --fails-line "FAIL: bad" -- sh -c "$2"; '

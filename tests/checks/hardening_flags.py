@@ -13,8 +13,10 @@ takes an earlier flag back):
     neither -O0 nor -Og.
 A flag may be missing only where the compiler refuses it: a missing
 -fstack-protector-strong or -fstack-clash-protection is asked of the
-compiler that the command names (with -Werror, as the build's probe asks),
-and one it refuses is named ("refused: FLAG by COMPILER"), not failed.
+compiler that the command names as the build's probe asks (with -Werror,
+and the protector taken only where the compiler then says that it guards
+frames, __SSP_STRONG__), and one it refuses is named ("refused: FLAG by
+COMPILER"), not failed.
 A source can take a flag back too, with no compile command showing it: an
 optimize pragma or attribute, or the no_stack_protector attribute. None
 may stand in the program's sources or in any source, header or fragment
@@ -42,14 +44,18 @@ FLAGS = (
 # What in a source takes a flag back without its compile command.
 UNDOES = re.compile(r"#\s*pragma\s+(GCC|clang)\s+optimize|\b(__)?optimize(__)?\s*\(|no_stack_protector")
 SOURCE_ENDINGS = (".c", ".cpp", ".h", ".hpp", ".inc")
-# The flags that a compiler may refuse (hppa's refuses both).
-PROBED = ("-fstack-protector-strong", "-fstack-clash-protection")
+# The flags that a compiler may refuse (hppa's refuses both), each with the
+# source it must compile with the flag to take it.
+PROBED = {
+    "-fstack-protector-strong": "#ifndef __SSP_STRONG__\n#error the protector guards nothing here\n#endif\n",
+    "-fstack-clash-protection": "",
+}
 
 
 def refuses(compiler, flag):
-    """Whether COMPILER refuses FLAG: fails, or warns, on an empty file."""
-    probe = subprocess.run([compiler, "-Werror", flag, "-x", "c++", "-c", "-o", os.devnull, os.devnull],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    """Whether COMPILER refuses FLAG: fails, or warns, on the flag's probe."""
+    probe = subprocess.run([compiler, "-Werror", flag, "-x", "c++", "-c", "-o", os.devnull, "-"],
+                           input=PROBED[flag].encode(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return probe.returncode != 0
 
 

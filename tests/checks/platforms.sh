@@ -5,11 +5,10 @@
 #   - every toolchain file in cmake/ is some configure preset's, and that
 #     preset has a workflow of its own name that configures, builds, tests
 #     and packages it;
-#   - the install line's list of packages (tests/packages.txt) holds the
-#     compiler that each toolchain file names (g++-TRIPLET,
-#     g++-mingw-w64-PROCESSOR-posix), and Debian's qemu-user-static where
-#     one names a user-mode emulator, but for the platforms whose tools
-#     come from Debian 13 (the Debian 13 tree gets theirs);
+#   - the install line's list of packages (tests/packages.txt) holds what
+#     each toolchain file's platform needs (tests/toolchain.sh), but for
+#     the platforms whose tools come from Debian 13 (the Debian 13 tree
+#     gets theirs);
 #   - every platform preset that the README or CONTRIBUTING.md names in
 #     backquotes (linux-..., windows...) exists.
 # Usage: platforms.sh SOURCE_DIR [README [PRESETS [PACKAGES]]]   (another
@@ -21,6 +20,7 @@ presets_file=${3:-$source_dir/CMakePresets.json}
 packages_file=${4:-$source_dir/tests/packages.txt}
 cd "$source_dir"
 source tests/readme.sh
+source tests/toolchain.sh
 problems=0
 problem() { echo "FAIL: $*"; problems=$((problems + 1)); }
 presets() { python3 tests/presets.py --file "$presets_file" "$@"; }
@@ -35,21 +35,16 @@ workflows=$(presets workflows)
 configures=$(presets toolchains)
 
 newer=$(presets debian13)
-wants_qemu=0
 for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
-    triplet=$(sed -n 's/^set(PELMO14_TRIPLET \([^)]*\))/\1/p' "$toolchain")
-    processor=$(sed -n 's/^set(PELMO14_MINGW_PROCESSOR \([^)]*\))/\1/p' "$toolchain")
-    if [ -n "$triplet" ]; then
-        compiler=g++-$triplet
-    elif [ -n "$processor" ]; then
-        compiler=g++-mingw-w64-${processor//_/-}-posix
-    else
-        continue # shared by the others (linux-cross.cmake, mingw-w64.cmake)
-    fi
+    wanted=$(toolchain_packages "$toolchain")
+    # Nothing for those that the others include (linux-cross.cmake,
+    # mingw-w64.cmake).
+    [ -n "$wanted" ] || continue
     if ! grep -qE " $toolchain\$" <<<"$newer"; then
-        grep -q 'qemu-[a-z0-9_]*-static' "$toolchain" && wants_qemu=1
-        [[ " $install " == *" $compiler "* ]] ||
-            problem "the install line's packages lack $compiler, which $toolchain names"
+        for package in $wanted; do
+            [[ " $install " == *" $package "* ]] ||
+                problem "the install line's packages lack $package, which $toolchain needs"
+        done
     fi
     preset=$(awk -v t="$toolchain" '$2 == t {print $1}' <<<"$configures")
     if [ -z "$preset" ]; then
@@ -61,8 +56,6 @@ for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
             problem "workflow $name does not configure, build, test and package $name"
     done
 done
-[ "$wants_qemu" -eq 0 ] || [[ " $install " == *" qemu-user-static "* ]] ||
-    problem "the install line's packages lack qemu-user-static, which the toolchain files name"
 
 # Every platform preset that the README or CONTRIBUTING.md names exists.
 for name in $(grep -ohE '`(linux|windows)(-[a-z0-9]+)*`' "$readme" CONTRIBUTING.md | tr -d '`' | sort -u); do

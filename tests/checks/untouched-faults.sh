@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The check that nothing was written into the source tree, fed scratch
+# checkouts recorded clean and then given one thing each: a new file, a
+# new file in a new folder, an ignored file, a tracked file changed; and
+# what it must pass: a file under build/, and a file that was there when
+# the record was made.
+# Usage: untouched-faults.sh SOURCE_DIR
+set -uo pipefail
+check=$(cd "$1" && pwd)/tests/checks/untouched.sh
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/row.sh"
+
+# checkout NAME: a committed checkout whose state is recorded, with a
+# build folder and a file that git ignores elsewhere.
+checkout() {
+    local dir=$scratch/$1
+    mkdir -p "$dir/build"
+    printf 'build/\n*.pyc\n' >"$dir/.gitignore"
+    echo tracked >"$dir/tracked"
+    git -C "$dir" init --quiet
+    git -C "$dir" add .
+    git -C "$dir" -c user.name=test -c user.email=test@invalid commit --quiet -m test
+    touch "$dir/build/made"
+    bash "$check" --record "$dir" "$scratch/$1.before"
+}
+
+# untouched NAME passes|fails LINE: the check on checkout NAME.
+untouched() { row "$1" "--$2-line" "$3" -- bash "$check" "$scratch/$1" "$scratch/$1.before"; }
+
+checkout new-file
+touch "$scratch/new-file/note"
+untouched new-file fails "?? note"
+checkout new-folder
+mkdir -p "$scratch/new-folder/tests/__pycache__" && touch "$scratch/new-folder/tests/__pycache__/rows.txt"
+untouched new-folder fails "?? tests/"
+checkout ignored
+touch "$scratch/ignored/rows.pyc"
+untouched ignored fails "!! rows.pyc"
+checkout changed
+echo changed >>"$scratch/changed/tracked"
+untouched changed fails " M tracked"
+checkout in-build
+mkdir -p "$scratch/in-build/build/more" && touch "$scratch/in-build/build/more/made"
+untouched in-build passes "PASS: nothing written into the source tree but build/"
+checkout there-before
+touch "$scratch/there-before/note"
+bash "$check" --record "$scratch/there-before" "$scratch/there-before.before"
+untouched there-before passes "PASS: nothing written into the source tree but build/"
+rows_verdict

@@ -1,0 +1,27 @@
+# The one reader of what a toolchain file in cmake/ asks of Debian, sourced
+# by the scripts that install or check it (tests/debian13.sh,
+# tests/checks/platforms.sh).
+
+# toolchain_packages FILE: the Debian packages that the platform of the
+# toolchain file FILE needs, one a line: its cross compiler, and what runs
+# its programs (qemu-user-static for an emulator named qemu-*-static,
+# qemu-user for another qemu, wine64 for Windows, and for 32-bit Windows
+# the 32-bit half of wine's library, whose Windows DLLs wine64's WoW64
+# mode loads). Nothing for a file that the others include.
+toolchain_packages() {
+    local triplet processor emulator
+    triplet=$(sed -n 's/^set(PELMO14_TRIPLET \([^)]*\))/\1/p' "$1")
+    processor=$(sed -n 's/^set(PELMO14_MINGW_PROCESSOR \([^)]*\))/\1/p' "$1")
+    emulator=$(sed -n 's/^set(CMAKE_CROSSCOMPILING_EMULATOR \([^)]*\))/\1/p' "$1")
+    if [ -n "$triplet" ]; then
+        echo "g++-$triplet"
+        case "$emulator" in
+        qemu-*-static) echo qemu-user-static ;;
+        qemu-*) echo qemu-user ;;
+        esac
+    elif [ -n "$processor" ]; then
+        echo "g++-mingw-w64-${processor//_/-}-posix"
+        echo wine64
+        [ "$processor" != i686 ] || echo libwine:i386
+    fi
+}
