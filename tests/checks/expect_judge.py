@@ -63,13 +63,15 @@ CASES = [
     ("replaced in the lines named", ["--copy", "@FILE@", "--in-lines-with", "c", "--replace", "a", "Y",
                                      "--fails", "^Yc"] + check("echo \"FAIL: $(cat \"$1\")\"; exit 1"),
      False, 0, "FAIL: ab"),
-    ("a fault the copy would not hold", ["--copy", "@FILE@", "--replace", "z", "X", "--fails", "."]
-     + check("exit 1"), False, 1, "expect.py: the fault was not made: no 'z' in"),
+    # The check would fail for its fault: only a runner that stops at the
+    # fault it could not make fails the row.
+    ("a fault the copy would not hold", ["--copy", "@FILE@", "--replace", "z", "X", "--fails", "^FAIL: bad"]
+     + check("echo 'FAIL: bad'; exit 1"), False, 1, "expect.py: the fault was not made: no 'z' in"),
     ("passes as wanted", ["--passes", "^shown$"] + check("echo shown"), False, 0, "shown"),
     ("passes with the line but exits 1", ["--passes", "^shown$"] + check("echo shown; exit 1"), False, 1,
      "FAIL: wanted status 0 and a line matching '^shown$', got status 1"),
     ("a fault in lines that the copy lacks", ["--copy", "@FILE@", "--in-lines-with", "zz", "--replace", "a", "X",
-                                              "--fails", "."] + check("exit 1"),
+                                              "--fails", "^FAIL: bad"] + check("echo 'FAIL: bad'; exit 1"),
      False, 1, "expect.py: the fault was not made: no 'a' in a line that holds 'zz' in"),
     ("passes without the line", ["--passes", "^shown$"] + check("echo other"), False, 1,
      "FAIL: wanted status 0 and a line matching '^shown$', got status 0"),
@@ -83,6 +85,23 @@ CASES = [
      False, 1, "FAIL: the check failed (status 2) but did not print the line 'a' last"),
     ("the line wanted last, last", ["--fails-line", "a", "--last"] + check("echo b; echo a; exit 2"), False, 0,
      "ok: the check failed (status 2) for its fault"),
+    ("the first of two lines wanted last", ["--fails-line", "a", "--fails-line", "b", "--last"]
+     + check("echo b; echo a; exit 2"), False, 1,
+     "FAIL: the check failed (status 2) but did not print the line 'b' last"),
+    # The edges of a refusal: 125 is one, 126 (a command that could not
+    # run) and 128 are not.
+    ("says FAIL and exits 125", ["--fails", "^FAIL: bad"] + check("echo 'FAIL: bad'; exit 125"), False, 0,
+     "ok: the check failed (status 125) for its fault"),
+    ("says FAIL and exits 126", ["--fails", "^FAIL: bad"] + check("echo 'FAIL: bad'; exit 126"), False, 1,
+     "FAIL: the check ended with status 126: no verdict"),
+    ("says FAIL and exits 128", ["--fails", "^FAIL: bad"] + check("echo 'FAIL: bad'; exit 128"), False, 1,
+     "FAIL: the check ended with status 128: no verdict"),
+    ("a passing check's tool missing", ["--passes", "^shown$"] + check("echo shown; exit 77"), False, 77,
+     "skipped: the check says a tool it needs is missing"),
+    ("--fails and --passes together", ["--fails", "^a", "--passes", "^b"] + check("echo a; exit 1"), False, 1,
+     "expect.py: --fails and --passes together"),
+    ("--only with a pattern", ["--fails", "^a", "--only"] + check("echo a; exit 1"), False, 1,
+     "expect.py: --only takes whole lines"),
 ]
 
 problems = 0
@@ -120,5 +139,19 @@ WAYS = {
 for way, command in WAYS.items():
     for script, holds in TABLE_CASES:
         problems += row(f"{way}: {script}", command(script), 0 if holds else 1, "ok: r" if holds else "FAIL: r")
+
+# rows.py alone: the flags reach the judge (--only: the line wanted and no
+# other), and a traceback fails a row whatever the status and lines.
+FLAGGED = [
+    # the command, the flags, whether the row holds
+    ("echo 'FAIL: bad'; exit 1", "('only',)", True),
+    ("echo 'FAIL: bad'; echo more; exit 1", "('only',)", False),
+    ("echo 'FAIL: bad'; echo 'Traceback (most recent call last):'; exit 1", "()", False),
+]
+for script, flags, holds in FLAGGED:
+    command = [sys.executable, "-B", "-c", "import sys; sys.path.insert(0, sys.argv[1]); "
+               f"from rows import row; sys.exit(row('r', ['sh', '-c', sys.argv[2]], 'fails', ['FAIL: bad'], {flags}))",
+               checks, script]
+    problems += row(f"rows.py {flags}: {script}", command, 0 if holds else 1, "ok: r" if holds else "FAIL: r")
 print("PASS" if problems == 0 else f"FAIL: {problems}")
 sys.exit(1 if problems else 0)

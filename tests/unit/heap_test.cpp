@@ -111,12 +111,13 @@ TEST(Usable_Size, AtLeastTheSizeAskedAndAllOfItUsable)
 
 TEST_F(Heap_Budget, EveryBlockIsCountedAtItsUsableSize)
 {
-    // At least what was asked, and no more than an allocator's rounding.
+    // What the block can hold, not what was asked: glibc's malloc gives 24
+    // bytes for 16.
     Set_Limit("64");
     void* Block = Allocate(16);
     const std::uint32_t Counted = 69632u - Available_Memory;
+    EXPECT_EQ(Counted, platform::Usable_Size(Block));
     EXPECT_GE(Counted, 16u);
-    EXPECT_LE(Counted, 16u + 64u);
     std::memset(Block, 0xA5, Counted);
     std::free(Block);
 }
