@@ -53,7 +53,6 @@ commands=$(cat "$scratch/expected.count")
 sed -i 's/$/\r/' "$scratch/examples.cmd"
 
 (cd "$scratch" && "$run" cmd /c examples.cmd </dev/null >"$scratch/actual" 2>&1) || true
-# Files, not process substitution: the emulated machine has no /dev/fd.
 tr -d '\r' <"$scratch/actual" >"$scratch/actual.text"
 if ! diff "$scratch/expected" "$scratch/actual.text"; then
     echo "FAIL: the README's examples show otherwise (< README, > the program)"

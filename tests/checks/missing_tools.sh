@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The one rule for a tool that a test lacks: the test says which tool and
+# which Debian package brings it, and ends with status 77 (skipped) where
+# a developer runs it, 1 where CI is set. Fed to need.sh (a tool that is
+# there, whose package is no program's name; one that is not), to
+# missing_tool.sh, and to a check run without its tool (without.sh), each
+# with CI unset and set.
+# Usage: missing_tools.sh SOURCE_DIR
+set -uo pipefail
+source_dir=$(cd "$1" && pwd)
+checks=$source_dir/tests/checks
+source "$checks/row.sh"
+
+# rule NAME MISSING_LINE COMMAND...: with CI unset, COMMAND prints the
+# line and ends with 77; with CI set, with 1. Its status is printed as a
+# line, so that the judge does not take 77 for its own skip.
+rule() {
+    local name=$1 line=$2 status='"$@"; echo "status $?"'
+    shift 2
+    row "$name" --passes-line "$line" --passes-line "status 77" --only -- \
+        env -u CI bash -c "$status" status "$@"
+    row "$name, in CI" --passes-line "$line" --passes-line "status 1" --only -- \
+        env CI=true bash -c "$status" status "$@"
+}
+
+row "need: a tool that is there" --passes-line found --only -- \
+    bash -c 'source "$1"; need sh no-program-is-called-this; echo found' need "$checks/need.sh"
+rule "need: a tool that is not" "MISSING: no-such-tool-here is not installed (Debian package its-package)" \
+    bash -c 'source "$1"; need no-such-tool-here its-package; echo found' need "$checks/need.sh"
+rule "missing_tool.sh" "MISSING: valgrind is not installed (Debian package valgrind)" \
+    sh "$checks/missing_tool.sh" valgrind valgrind
+rule "a check without its tool" "MISSING: dpkg-parsechangelog is not installed (Debian package dpkg-dev)" \
+    bash "$checks/without.sh" dpkg-parsechangelog -- bash "$checks/version.sh" "$source_dir" 1.0.0
+rows_verdict
