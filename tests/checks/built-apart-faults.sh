@@ -2,8 +2,9 @@
 # The rebuild check's proof that its copies were built apart
 # (tests/checks/built-apart.sh) fed the faults it exists for: a second copy
 # that is the first one copied with its times, one copied afresh, and one
-# whose program was left from before the second copy started. A copy built
-# in its own folder after the mark passes.
+# whose program was left from before the second copy started, in its only
+# build folder or in the second of two. A copy built in its own folder
+# after the mark passes.
 # Usage: built-apart-faults.sh SOURCE_DIR
 set -uo pipefail
 check=$(cd "$1" && pwd)/tests/checks/built-apart.sh
@@ -11,11 +12,13 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/row.sh"
 
-# build COPY: a build folder of COPY configured there, with its program.
+# build COPY [FOLDER]: a build folder of COPY (x by default) configured
+# there, with its program.
 build() {
-    mkdir -p "$1/build/x"
-    echo "CMAKE_CACHEFILE_DIR:INTERNAL=$(cd "$1" && pwd)/build/x" >"$1/build/x/CMakeCache.txt"
-    echo program >"$1/build/x/pelmo14"
+    local folder=${2:-x}
+    mkdir -p "$1/build/$folder"
+    echo "CMAKE_CACHEFILE_DIR:INTERNAL=$(cd "$1" && pwd)/build/$folder" >"$1/build/$folder/CMakeCache.txt"
+    echo program >"$1/build/$folder/pelmo14"
 }
 
 
@@ -27,6 +30,9 @@ cp -r "$scratch/first" "$scratch/copied"
 build "$scratch/left-from-before"
 touch -d '1 minute ago' "$scratch/left-from-before/build/x/pelmo14"
 build "$scratch/second"
+build "$scratch/second-left" x
+build "$scratch/second-left" y
+touch -d '1 minute ago' "$scratch/second-left/build/y/pelmo14"
 
 row "built apart" --passes-line "built apart: 1 build folders of $scratch/second configured there and built after mark" \
     -- bash "$check" "$scratch/mark" "$scratch/second" x
@@ -38,4 +44,7 @@ row "the first copy copied afresh" \
 row "a program from before the mark" \
     --fails-line "FAIL: $scratch/left-from-before/build/x holds no program built after $scratch/mark" \
     -- bash "$check" "$scratch/mark" "$scratch/left-from-before" x
+row "a program from before the mark in the second folder" \
+    --fails-line "FAIL: $scratch/second-left/build/y holds no program built after $scratch/mark" \
+    -- bash "$check" "$scratch/mark" "$scratch/second-left" x y
 rows_verdict

@@ -2,7 +2,8 @@
 # The rebuild check's comparison (tests/checks/compare-builds.sh) shown two
 # builds where two archives differ, one file is the same and one is missing
 # from the second: it must report each of them, show for each archive the
-# file inside it that differs, and fail. DIFFOSCOPE as the comparison takes
+# file inside it that differs, and fail; and fail for a missing artefact
+# alone, and for a differing one alone, beside one that is the same. DIFFOSCOPE as the comparison takes
 # it: the command that shows the differences, or empty for its own way.
 # Usage: compare-builds-faults.sh SOURCE_DIR
 set -uo pipefail
@@ -23,6 +24,10 @@ artefacts=(package/one.zip same.txt package/two.zip only-first.txt)
 row "every artefact reported" --fails-line "DIFFERENT: package/one.zip" --fails "^same: same[.]txt " \
     --fails-line "DIFFERENT: package/two.zip" --fails-line "MISSING: only-first.txt" \
     -- bash "$compare" "$scratch/first" "$scratch/second" "${artefacts[@]}"
+row "a missing artefact alone" --fails-line "MISSING: only-first.txt" \
+    -- bash "$compare" "$scratch/first" "$scratch/second" same.txt only-first.txt
+row "a differing artefact alone" --fails-line "DIFFERENT: package/one.zip" \
+    -- bash "$compare" "$scratch/first" "$scratch/second" same.txt package/one.zip
 # What follows an archive's line, up to the next artefact's, names the file
 # inside it that differs.
 for archive in one two; do

@@ -16,7 +16,7 @@ import tempfile
 # rows.py is imported from the source tree, which no test may write into:
 # no compiled copy of it is left there.
 sys.dont_write_bytecode = True
-from rows import row  # noqa: E402
+from rows import row, rows_verdict  # noqa: E402
 
 source = os.path.abspath(sys.argv[1])
 report = os.path.join(source, "tests", "checks", "coverage-report.py")
@@ -92,5 +92,4 @@ with tempfile.TemporaryDirectory() as scratch:
         problems += row(f"{name}, with '{expected}'",
                         [sys.executable, report, "--judge", record_path, folders[folder], *sources],
                         "passes" if wanted == 0 else "fails", [expected])
-print("PASS" if problems == 0 else f"FAIL: {problems}")
-sys.exit(1 if problems else 0)
+sys.exit(rows_verdict(problems))

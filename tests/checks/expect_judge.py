@@ -14,7 +14,10 @@ import subprocess
 import sys
 import tempfile
 
-
+# rows.py is imported from the source tree, which no test may write into:
+# no compiled copy of it is left there.
+sys.dont_write_bytecode = True
+from rows import rows_verdict  # noqa: E402
 
 def row(name, command, wanted, expected, **run_options):
     """The judge cannot judge itself: its own status and a line that starts
@@ -131,8 +134,9 @@ TABLE_CASES = [
 ]
 WAYS = {
     "rows.py": lambda script: [sys.executable, "-B", "-c", "import sys; sys.path.insert(0, sys.argv[1]); "
-                               "from rows import row; sys.exit(row('r', ['sh', '-c', sys.argv[2]], 'fails', "
-                               "['FAIL: bad']))", checks, script],
+                               "from rows import row, rows_verdict; "
+                               "sys.exit(rows_verdict(row('r', ['sh', '-c', sys.argv[2]], 'fails', ['FAIL: bad'])))",
+                               checks, script],
     "row.sh": lambda script: ["bash", "-c", 'source "$1/row.sh"; row r --fails-line "FAIL: bad" -- sh -c "$2"; '
                               "rows_verdict", "table", checks, script],
 }
@@ -150,8 +154,8 @@ FLAGGED = [
 ]
 for script, flags, holds in FLAGGED:
     command = [sys.executable, "-B", "-c", "import sys; sys.path.insert(0, sys.argv[1]); "
-               f"from rows import row; sys.exit(row('r', ['sh', '-c', sys.argv[2]], 'fails', ['FAIL: bad'], {flags}))",
+               "from rows import row, rows_verdict; "
+               f"sys.exit(rows_verdict(row('r', ['sh', '-c', sys.argv[2]], 'fails', ['FAIL: bad'], {flags})))",
                checks, script]
     problems += row(f"rows.py {flags}: {script}", command, 0 if holds else 1, "ok: r" if holds else "FAIL: r")
-print("PASS" if problems == 0 else f"FAIL: {problems}")
-sys.exit(1 if problems else 0)
+sys.exit(rows_verdict(problems))

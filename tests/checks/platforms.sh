@@ -11,16 +11,24 @@
 #     gets theirs);
 #   - every platform preset that the README or CONTRIBUTING.md names in
 #     backquotes (linux-..., windows...) exists.
-# Usage: platforms.sh SOURCE_DIR [README [PRESETS [PACKAGES]]]   (another
-#   copy of any to check in place of the source folder's own)
+#   - each Linux toolchain file's triplet is Debian's for its architecture
+#     (dpkg-architecture), and its emulator qemu's for that processor:
+#     qemu-CPU-static (qemu-user-static), or qemu-CPU (Debian 13's
+#     qemu-user) for the platforms whose tools come from Debian 13.
+# Usage: platforms.sh SOURCE_DIR [README [PRESETS [PACKAGES [TOOLCHAIN]]]]
+#   (another copy of any to check in place of the source folder's own; a
+#   TOOLCHAIN stands for the file of its name in cmake/)
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 readme=${2:-$source_dir/README.md}
 presets_file=${3:-$source_dir/CMakePresets.json}
 packages_file=${4:-$source_dir/tests/packages.txt}
+toolchain_copy=${5:-}
 cd "$source_dir"
 source tests/readme.sh
 source tests/toolchain.sh
+source tests/checks/need.sh
+need dpkg-architecture dpkg-dev
 problems=0
 problem() { echo "FAIL: $*"; problems=$((problems + 1)); }
 presets() { python3 tests/presets.py --file "$presets_file" "$@"; }
@@ -34,12 +42,32 @@ install=$(grep -v '^#' "$packages_file" | tr -s ' \n' ' ')
 workflows=$(presets workflows)
 configures=$(presets toolchains)
 
+# setting NAME FILE: what the toolchain file FILE sets NAME to.
+setting() { sed -n "s/^set($1 \\([^)]*\\))/\\1/p" "$2"; }
+
 newer=$(presets debian13)
 for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
-    wanted=$(toolchain_packages "$toolchain")
+    file=$toolchain
+    [ "$(basename "$toolchain")" != "$(basename "$toolchain_copy")" ] || file=$toolchain_copy
+    wanted=$(toolchain_packages "$file")
     # Nothing for those that the others include (linux-cross.cmake,
     # mingw-w64.cmake).
     [ -n "$wanted" ] || continue
+    triplet=$(setting PELMO14_TRIPLET "$file")
+    if [ -n "$triplet" ]; then
+        arch=$(setting PELMO14_DEB_ARCH "$file")
+        [ "$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)" = "$triplet" ] ||
+            problem "$toolchain: $triplet is not Debian's triplet for $arch"
+        cpu=${triplet%%-*}
+        case "$cpu" in
+        i?86) cpu=i386 ;;
+        powerpc*) cpu=ppc${cpu#powerpc} ;;
+        esac
+        qemu=qemu-$cpu-static
+        ! grep -qE " $toolchain\$" <<<"$newer" || qemu=qemu-$cpu
+        emulator=$(setting CMAKE_CROSSCOMPILING_EMULATOR "$file")
+        [ "$emulator" = "$qemu" ] || problem "$toolchain: the emulator $emulator, not $qemu"
+    fi
     if ! grep -qE " $toolchain\$" <<<"$newer"; then
         for package in $wanted; do
             [[ " $install " == *" $package "* ]] ||

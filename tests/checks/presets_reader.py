@@ -19,7 +19,7 @@ import tempfile
 # rows.py is imported from the source tree, which no test may write into:
 # no compiled copy of it is left there.
 sys.dont_write_bytecode = True
-from rows import row  # noqa: E402
+from rows import row, rows_verdict  # noqa: E402
 
 source = os.path.abspath(sys.argv[1])
 reader = os.path.join(source, "tests", "presets.py")
@@ -80,5 +80,4 @@ for line in listed("workflows"):
     if "package" in steps and name not in packaged:
         print(f"FAIL: workflow {name} packages, but the package presets listed leave it out")
         problems += 1
-print("PASS" if problems == 0 else f"FAIL: {problems}")
-sys.exit(1 if problems else 0)
+sys.exit(rows_verdict(problems))

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# A C++ compiler that refuses some of the hardening flags with a warning,
-# as hppa's does (its stack grows upwards) and alpha's for the protector:
-# PELMO14_REFUSED_FLAGS names them, stack clash protection by default. The
-# hardening check must take a refused flag's absence from a command of
-# this compiler, and name it.
+# A C++ compiler that, as hppa's does (its stack grows upwards), only warns
+# about some of the hardening flags and compiles without them: an error
+# only under -Werror. PELMO14_REFUSED_FLAGS names them, stack clash
+# protection by default; PELMO14_REAL_CXX names the compiler it runs (c++
+# by default). The build's probe and the hardening check must each take a
+# flag that it warns about for refused, and name it.
 refused=" ${PELMO14_REFUSED_FLAGS:--fstack-clash-protection} "
+words=()
+werror=0
+warned=0
 for word in "$@"; do
     if [[ "$refused" == *" $word "* ]]; then
-        echo "warning: $word is not supported for this target" >&2
-        exit 1
+        echo "warning: '$word' is not supported for this target" >&2
+        warned=1
+        continue
     fi
+    [ "$word" != -Werror ] || werror=1
+    words+=("$word")
 done
-exec c++ "$@"
+[ "$warned" -eq 0 ] || [ "$werror" -eq 0 ] || exit 1
+exec "${PELMO14_REAL_CXX:-c++}" "${words[@]}"

@@ -1,6 +1,6 @@
 """The Python tables' way to the one judge (expect.py): one row, a command
 run and judged as a check is, printed as "ok: NAME" or as a FAIL line with
-what the command printed."""
+what the command printed; and the table's end, its verdict over the rows."""
 import subprocess
 
 from expect import verdict
@@ -19,3 +19,10 @@ def row(name, command, mode, lines, flags=(), **run_options):
         return 1
     print(f"ok: {name}")
     return 0
+
+
+def rows_verdict(problems):
+    """A table's end: PASS and 0 when no row failed, else FAIL with the
+    count and 1. A table exits with it: sys.exit(rows_verdict(problems))."""
+    print("PASS" if problems == 0 else f"FAIL: {problems}")
+    return 1 if problems else 0

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The check that nothing was written into the source tree, fed scratch
 # checkouts recorded clean and then given one thing each: a new file, a
-# new file in a new folder, an ignored file, a tracked file changed; and
-# what it must pass: a file under build/, and a file that was there when
-# the record was made.
+# new file in a new folder, an ignored file; and what it must pass: a file
+# under build/, a tracked file changed (the developer's), and a file that
+# was there when the record was made.
 # Usage: untouched-faults.sh SOURCE_DIR
 set -uo pipefail
 check=$(cd "$1" && pwd)/tests/checks/untouched.sh
@@ -39,7 +39,7 @@ touch "$scratch/ignored/rows.pyc"
 untouched ignored fails "!! rows.pyc"
 checkout changed
 echo changed >>"$scratch/changed/tracked"
-untouched changed fails " M tracked"
+untouched changed passes "PASS: nothing written into the source tree but build/"
 checkout in-build
 mkdir -p "$scratch/in-build/build/more" && touch "$scratch/in-build/build/more/made"
 untouched in-build passes "PASS: nothing written into the source tree but build/"

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Checks that no build step or test wrote into the source tree: what git
-# says of the checkout, ignored files and all, is what it said when the
-# build was configured (BEFORE, which --record writes then), but for
-# build/. A tracked file changed counts as well as a new file.
+# Checks that no build step or test wrote a file into the source tree: the
+# files that git does not track, ignored ones and all, are those it found
+# when the build was configured (BEFORE, which --record writes then), but
+# for build/. Tracked files are left to the developer, who may be editing
+# them while the tests run (the rebuild check refuses a change to one).
 # Usage: untouched.sh SOURCE_DIR BEFORE
 #        untouched.sh --record SOURCE_DIR BEFORE
 set -euo pipefail
-# status DIR: one line a file or folder that git does not track or that
-# differs from HEAD, unquoted, build/ left out.
+# status DIR: one line a file or folder that git does not track, ignored
+# or not, unquoted, build/ left out.
 status() {
-    git -C "$1" status --porcelain -z --ignored | tr '\0' '\n' | grep -v '^.. build/$' || true
+    git -C "$1" status --porcelain -z --ignored | tr '\0' '\n' | grep -E '^(\?\?|!!) ' |
+        grep -v '^!! build/$' || true
 }
 if [ "$1" = --record ]; then
     status "$2" >"$3"
