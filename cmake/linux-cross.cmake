@@ -2,7 +2,8 @@
 # machine of another processor or data model. The including toolchain file
 # names the GNU triplet (PELMO14_TRIPLET), the processor, the Debian
 # architecture that the package declares (PELMO14_DEB_ARCH) and the
-# user-mode emulator (Debian qemu-user-static) that runs the programs here.
+# user-mode emulator that runs the programs here (qemu-CPU-static of
+# Debian's qemu-user-static, or Debian 13's qemu-CPU).
 # Its preset links the program and the test programs statically, so that
 # the emulator needs none of that machine's libraries.
 set(CMAKE_SYSTEM_NAME Linux)

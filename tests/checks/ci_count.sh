@@ -6,7 +6,8 @@
 # command whose records are clean, a missing record, a record left by an
 # earlier run, a record cut off, a record that holds no case, a workflow
 # that does not exist, a second workflow's record missing, a failing step
-# followed by others (which still run, the failed one named), the usual
+# followed by others (which still run, the failed one named), a step that
+# leaves no status, a record left beside the listed one, the usual
 # steps run side by side with two of them failing, a case that must have
 # passed but was skipped, and GoogleTest's own record. Each must give the
 # count CTest and GoogleTest give, and fail where it says so.
@@ -63,6 +64,12 @@ row "the failed step named" --fails-line "exit 3 (status 3)" \
     -- "${ci_test[@]}" "cmake --workflow --preset passing" "exit 3" "cmake --workflow --preset second"
 row "the step after it run" --passes-line build/second/test-results/ctest.xml \
     -- ls build/second/test-results/ctest.xml
+# A step that ends the runner's own shell leaves no status: a failure.
+# shellcheck disable=SC2016 # expanded by the step's shell
+row "a step that leaves no status" --fails-line 'kill -KILL $PPID (status missing)' \
+    -- "${ci_test[@]}" "cmake --workflow --preset passing" 'kill -KILL $PPID'
+count "a record left beside the listed one" fails "1 passed, 1 failed, 0 skipped" \
+    "${ci_test[@]}" "cmake --workflow --preset passing && sed 's/status=\"run\"/status=\"fail\"/' build/passing/test-results/ctest.xml >build/passing/test-results/beside.xml"
 
 # The usual steps, two at a time: every workflow of the project's presets,
 # then the two checks (here stand-ins, the rebuild check failing).

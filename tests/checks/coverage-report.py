@@ -14,10 +14,10 @@ that is counted must have run, or it fails and lists what did not.
 It also counts the exponent's scaling steps over every read of the run: a
 literal whose value is 0 takes none, so 0E2147483647 costs nothing. With
 that test gone the steps would number in the billions; the count must stay
-under a million.
+under MOST_STEPS.
 
-Usage: report.py GCOVR SOURCE_DIR BUILD_DIR SOURCE...
-       report.py --judge DATA SOURCE_DIR SOURCE...   (the verdict on gcovr's JSON alone)
+Usage: coverage-report.py GCOVR SOURCE_DIR BUILD_DIR SOURCE...
+       coverage-report.py --judge DATA SOURCE_DIR SOURCE...   (the verdict on gcovr's JSON alone)
 SOURCE: each source of the program, relative to SOURCE_DIR.
 """
 import json

@@ -3,9 +3,9 @@
 # first copy, so it refuses one that is not HEAD's: a tracked file changed
 # (in the work tree, or staged), and a file beside the tracked ones (the
 # source archive would hold it; build.log as well as a plain note).
-# Fed each in a scratch checkout that holds the check alone, whose
-# CMakePresets.json has no package: a checkout that passes both rules ends
-# with that finding, a later one.
+# Fed each in a scratch checkout that holds the check and the presets
+# reader alone, whose CMakePresets.json has no package: a checkout that
+# passes both rules ends with that finding, a later one.
 # Usage: rebuild-check-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
