@@ -7,7 +7,8 @@
 # package of another machine, and says what hardening the program has
 # (tests/checks/hardening.sh; READELF and NM name the toolchain's tools).
 # Usage: check-deb.sh BUILD_DIR COMPILER [RUNNER]   (COMPILER: the build's C++
-#   compiler; a copy of the report: BUILD_DIR/check-deb.txt)
+#   compiler; a copy of the report: BUILD_DIR/check-deb.txt, or the file
+#   that PELMO14_REPORT names)
 set -euo pipefail
 source "$(dirname "$0")/need.sh"
 need dpkg-deb dpkg
@@ -29,10 +30,12 @@ check() {
 
     # What the README tells a user to run on a downloaded package folder.
     echo "== sha256sum -c SHA256SUMS"
-    (cd "$root/out" && sha256sum -c SHA256SUMS)
+    (cd "$root/out" && sha256sum -c SHA256SUMS) || { echo "FAIL: SHA256SUMS"; exit 1; }
 
     echo "== lintian"
-    # Overridden tags are shown (O:) and do not count; an error or a warning does.
+    # Overridden tags are shown (O:) and do not count; an error or a warning
+    # does. Lintian's own verdict cannot serve: with the overrides shown, it
+    # fails on an overridden error too.
     report=$(lintian --fail-on none --show-overrides "$deb" 2>&1 | { grep -v 'running with root privileges' || true; })
     echo "$report"
     ! grep -q '^[EW]: ' <<<"$report" || { echo "FAIL: lintian"; exit 1; }
@@ -52,5 +55,5 @@ check() {
     echo "PASS"
 }
 
-check 2>&1 | tee "$build/check-deb.txt"
+check 2>&1 | tee "${PELMO14_REPORT:-$build/check-deb.txt}"
 exit "${PIPESTATUS[0]}"
