@@ -7,7 +7,7 @@
 # when it ends (its log is kept in build/run-all/), and the run ends with
 # the names of the steps that failed and, on its last line, the count of
 # every test case that ran, from the runners' own records
-# (tests/count-results.py): one CTest record per test step of the
+# (tests/checks/count-results.py): one CTest record per test step of the
 # workflows, and the records that runs inside those steps leave beside
 # them (the emulated machine's, the source archive's own). Records of an
 # earlier run are deleted first and never count; a missing, stale or
@@ -140,5 +140,5 @@ for record in build/*/"$folder"/*.xml; do
     esac
 done
 counted=0
-python3 tests/count-results.py --since "$logs/started" "${records[@]}" || counted=$?
+python3 tests/checks/count-results.py --since "$logs/started" "${records[@]}" || counted=$?
 [ "${#failed[@]}" -eq 0 ] && [ "$counted" -eq 0 ]

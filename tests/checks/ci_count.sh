@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The test command's count (tests/run-all.sh, tests/count-results.py) fed
+# The test command's count (tests/run-all.sh, tests/checks/count-results.py) fed
 # the faults it exists for, in a scratch copy of a small project
 # (ci_project/) given the project's copies of both: a record with every
 # way a CTest case can end, a failure that only a record shows, a failing
@@ -18,8 +18,9 @@ gtest_shapes=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp -r "$source_dir/tests/checks/ci_project" "$scratch/project"
-mkdir "$scratch/project/tests"
-cp "$source_dir"/tests/{run-all.sh,presets.py,count-results.py} "$scratch/project/tests/"
+mkdir -p "$scratch/project/tests/checks"
+cp "$source_dir"/tests/{run-all.sh,presets.py} "$scratch/project/tests/"
+cp "$source_dir/tests/checks/count-results.py" "$scratch/project/tests/checks/"
 cd "$scratch/project" || exit 1
 source "$source_dir/tests/checks/row.sh"
 
@@ -86,20 +87,20 @@ row "the usual steps: the two that failed named" --fails-line "== steps that fai
 
 cp build/passing/test-results/ctest.xml "$scratch/passing.xml"
 count "a case that must run, run" passes "1 passed, 0 failed, 0 skipped" \
-    python3 "$source_dir/tests/count-results.py" --require passes "$scratch/passing.xml"
+    python3 "$source_dir/tests/checks/count-results.py" --require passes "$scratch/passing.xml"
 printf '%s\n' '<testsuite tests="2">' '<testcase name="passes" status="run"/>' \
     '<testcase name="readme_path" status="notrun"><skipped message="SKIP_RETURN_CODE=77"/></testcase>' \
     '</testsuite>' >"$scratch/skipped.xml"
 count "a case that must run, skipped" fails "1 passed, 0 failed, 1 skipped" \
-    python3 "$source_dir/tests/count-results.py" --require readme_path "$scratch/skipped.xml"
+    python3 "$source_dir/tests/checks/count-results.py" --require readme_path "$scratch/skipped.xml"
 count "a case that must run, missing" fails "1 passed, 0 failed, 0 skipped" \
-    python3 "$source_dir/tests/count-results.py" --require readme_path "$scratch/passing.xml"
+    python3 "$source_dir/tests/checks/count-results.py" --require readme_path "$scratch/passing.xml"
 
 "$gtest_shapes" --gtest_output="xml:$scratch/gtest.xml" >/dev/null 2>&1
 count "GoogleTest's record" fails "1 passed, 1 failed, 2 skipped" \
-    python3 "$source_dir/tests/count-results.py" "$scratch/gtest.xml"
+    python3 "$source_dir/tests/checks/count-results.py" "$scratch/gtest.xml"
 "$gtest_shapes" --gtest_filter=Shapes.Passes --gtest_output="xml:$scratch/gtest-pass.xml" >/dev/null 2>&1
 count "GoogleTest's record, passing" passes "1 passed, 0 failed, 0 skipped" \
-    python3 "$source_dir/tests/count-results.py" "$scratch/gtest-pass.xml"
+    python3 "$source_dir/tests/checks/count-results.py" "$scratch/gtest-pass.xml"
 
 rows_verdict
