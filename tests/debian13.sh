@@ -27,6 +27,8 @@
 #        debian13.sh --tree          (makes the tree only)
 #        debian13.sh --mirror ETC_APT  (prints the mirror that it takes)
 set -euo pipefail
+# chroot is in /usr/sbin, which a user's login PATH lacks on Debian.
+PATH=$PATH:/usr/sbin:/sbin
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 source "$source_dir/tests/readme.sh"
 source "$source_dir/tests/toolchain.sh"
