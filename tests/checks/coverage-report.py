@@ -5,11 +5,12 @@ BUILD/coverage/index.html; branches that the compiler adds for exceptions
 are left out, and what the code marks as unreachable (GCOVR_EXCL_*) says
 why at its line.
 
-The verdict is this script's own, read from gcovr's JSON data: every
-source that the build compiles into the program (named by the build, not
-found in the data), and every header of the program's folders that holds
-code, must be in the data, and every line and every branch
-that is counted must have run, or it fails and lists what did not.
+Every line and every branch that gcovr counts must have run: gcovr's own
+thresholds (--fail-under-line, --fail-under-branch) say so, and its table
+shows what did not. What gcovr cannot tell is this script's, read from
+gcovr's JSON data: every source that the build compiles into the program
+(named by the build, not found in the data), and every header of the
+program's folders that holds code, must be in the data.
 
 It also counts the exponent's scaling steps over every read of the run: a
 literal whose value is 0 takes none, so 0E2147483647 costs nothing. With
@@ -30,19 +31,9 @@ SCALING = ("console/int_input.cpp", "Value = Step(Value, Base, 0);")
 MOST_STEPS = 1_000_000
 
 
-def misses(files):
-    """One line for each counted line or branch that never ran."""
-    found = []
-    for entry in files:
-        for line in entry["lines"]:
-            # gcovr 5 leaves an excluded line out; gcovr 7 keeps it, marked.
-            if line.get("gcovr/noncode") or line.get("gcovr/excluded"):
-                continue
-            missed = sum(1 for b in line["branches"] if b["count"] == 0 and not b.get("gcovr/excluded"))
-            if line["count"] == 0 or missed:
-                found.append(f"{entry['file']}:{line['line_number']}"
-                             + (f" ({missed} branches)" if missed else ""))
-    return found
+# gcovr's status where a threshold is not met: 2 for lines, 4 for
+# branches, 6 for both.
+BELOW_THRESHOLD = (2, 4, 6)
 
 
 def scaling_steps(files, source):
@@ -81,9 +72,8 @@ def headers_with_code(source):
 
 
 def judge(data, source, *expected):
-    """0 when the data hold every expected source and show every counted
-    line and branch run and few scaling steps, else 1, with what is wrong
-    printed."""
+    """0 when the data hold every expected source and show few scaling
+    steps, else 1, with what is wrong printed."""
     with open(data) as f:
         files = json.load(f)["files"]
     whole = True
@@ -98,12 +88,6 @@ def judge(data, source, *expected):
         if path not in counted:
             print(f"FAIL: no coverage data for {path}: built without counters, or never run")
             whole = False
-    missed = misses(files)
-    for miss in missed:
-        print(f"  not covered: {miss}")
-    if missed:
-        print(f"FAIL: the program's code is not covered whole ({len(missed)} places)")
-        whole = False
     steps = scaling_steps(files, source)
     if steps is None:
         whole = False
@@ -123,14 +107,19 @@ def main(gcovr, source, build, *expected):
                "--exclude-throw-branches", "--exclude-unreachable-branches",
                "--txt",
                "--html-details", os.path.join(html, "index.html"),
-               "--json", data, "--print-summary"]
+               "--json", data, "--print-summary",
+               "--fail-under-line", "100", "--fail-under-branch", "100"]
     for folder in FOLDERS:
         command += ["--filter", folder]
-    if subprocess.run(command, cwd=source).returncode != 0:
-        print("FAIL: gcovr")
+    status = subprocess.run(command, cwd=source).returncode
+    if status not in (0, *BELOW_THRESHOLD):
+        print(f"FAIL: gcovr (status {status})")
         return 1
     print(f"HTML report: {os.path.join(html, 'index.html')}")
-    return judge(data, source, *expected)
+    if status:
+        print("FAIL: the program's code is not covered whole: a counted line or branch never ran "
+              "(the table above shows where)")
+    return max(judge(data, source, *expected), 1 if status else 0)
 
 
 if __name__ == "__main__":

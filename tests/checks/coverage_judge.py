@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""The coverage report's verdict (tests/checks/coverage-report.py --judge) fed the
-faults it exists for: a line or a branch that never ran, too many scaling
+"""The coverage report (tests/checks/coverage-report.py) fed the faults it
+exists for. Its verdict on gcovr's data (--judge): too many scaling
 steps, no count for the scaling step, a source without its line, a
 source of the build with no data, a header that holds code with no data
-(one of declarations alone needs none), and no source named. Each
-must fail with its own message, never a traceback; whole data must pass.
+(one of declarations alone needs none), and no source named. The whole
+report, with a stand-in for gcovr: a line or a branch that never ran
+(gcovr's status where the thresholds that the report sets are not met),
+and gcovr failing otherwise. Each must fail with its own message, never
+a traceback; whole data must pass.
 
 Usage: coverage_judge.py SOURCE_DIR
 """
@@ -41,16 +44,6 @@ def data(other_lines, steps=5, scaling_line=scaling):
 CASES = [
     # name, data, source folder, wanted status, a line the output must hold
     ("whole", data([line(7, 1, (1, 4))]), "copied", 0, "exponent scaling steps over the run: 5 (at most 1000000)"),
-    ("a branch never taken", data([line(7, 1, (1, 0))]), "copied", 1,
-     "  not covered: run/heap.cpp:7 (1 branches)"),
-    ("a line never run", data([line(9, 0)]), "copied", 1, "  not covered: run/heap.cpp:9"),
-    ("a line of no code", data([dict(line(9, 0), **{"gcovr/noncode": True})]), "copied", 0,
-     "exponent scaling steps over the run: 5 (at most 1000000)"),
-    ("a line marked excluded, as gcovr 7 writes it", data([dict(line(9, 0), **{"gcovr/excluded": True})]),
-     "copied", 0, "exponent scaling steps over the run: 5 (at most 1000000)"),
-    ("a branch marked excluded", data([{"line_number": 7, "count": 1,
-                                        "branches": [{"count": 1}, {"count": 0, "gcovr/excluded": True}]}]),
-     "copied", 0, "exponent scaling steps over the run: 5 (at most 1000000)"),
     ("too many scaling steps", data([], steps=2_000_001), "copied", 1,
      "FAIL: the exponent's scaling steps through a value of 0"),
     ("no count for the scaling step", data([], scaling_line=None), "copied", 1,
@@ -92,4 +85,38 @@ with tempfile.TemporaryDirectory() as scratch:
         problems += row(f"{name}, with '{expected}'",
                         [sys.executable, report, "--judge", record_path, folders[folder], *sources],
                         "passes" if wanted == 0 else "fails", [expected])
+
+    # A stand-in for gcovr: writes whole data where --json names, and exits
+    # as gcovr does where a threshold that it is given is not met
+    # (STAND_IN_MISSES: line or branch), or with STAND_IN_STATUS.
+    gcovr = os.path.join(scratch, "gcovr")
+    with open(gcovr, "w") as f:
+        f.write(f"""#!{sys.executable}
+import os, shutil, sys
+words = sys.argv[1:]
+shutil.copyfile({os.path.join(scratch, "whole.json")!r}, words[words.index("--json") + 1])
+misses = os.environ.get("STAND_IN_MISSES", "")
+status = int(os.environ.get("STAND_IN_STATUS", "0"))
+for i, word in enumerate(words[:-1]):
+    if word == "--fail-under-" + misses and words[i + 1] == "100":
+        status |= 2 if misses == "line" else 4
+sys.exit(status)
+""")
+    os.chmod(gcovr, 0o755)
+    with open(os.path.join(scratch, "whole.json"), "w") as f:
+        json.dump(data([line(7, 1, (1, 4))]), f)
+    not_whole = ("FAIL: the program's code is not covered whole: a counted line or branch never ran "
+                 "(the table above shows where)")
+    STAND_IN = [
+        # name, the stand-in's environment, wanted status, a line the output must hold
+        ("gcovr: whole", {}, 0, "exponent scaling steps over the run: 5 (at most 1000000)"),
+        ("gcovr: a line never run", {"STAND_IN_MISSES": "line"}, 1, not_whole),
+        ("gcovr: a branch never taken", {"STAND_IN_MISSES": "branch"}, 1, not_whole),
+        ("gcovr fails otherwise", {"STAND_IN_STATUS": "1"}, 1, "FAIL: gcovr (status 1)"),
+    ]
+    build = os.path.join(scratch, "build")
+    for name, env, wanted, expected in STAND_IN:
+        problems += row(f"{name}, with '{expected}'",
+                        [sys.executable, report, gcovr, folders["copied"], build, path, "run/heap.cpp"],
+                        "passes" if wanted == 0 else "fails", [expected], env={**os.environ, **env})
 sys.exit(rows_verdict(problems))
