@@ -5,7 +5,8 @@
 # source archive would hold it; build.log as well as a plain note).
 # Fed each in a scratch checkout that holds the check and the presets
 # reader alone, whose CMakePresets.json has no package: a checkout that
-# passes both rules ends with that finding, a later one.
+# passes both rules ends with that finding, a later one. Then what it finds
+# in what two copies built (see below).
 # Usage: rebuild-check-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -56,4 +57,28 @@ refuses beside "$beside" notes.txt
 refuses ignored "$beside" notes.txt
 refuses staged "FAIL: --reuse-builds needs a checkout whose tracked files are HEAD's; these differ:"
 refuses log-beside "$beside" build.log
+
+# A checkout of a project of one package, built by stand-ins for cmake and
+# cpack (rebuild_stand_ins/): the check passes it, and refuses a package
+# that does not match its sums, a file more in the second copy, and a
+# package of other bytes there.
+checkout project
+cp "$source_dir/tests/checks/"{built-apart.sh,compare-builds.sh} "$scratch/project/tests/checks/"
+echo '{"version": 6, "packagePresets": [{"name": "deb", "configurePreset": "x"}]}' \
+    >"$scratch/project/CMakePresets.json"
+git -C "$scratch/project" add .
+git -C "$scratch/project" -c user.name=test -c user.email=test@invalid commit --quiet -m project
+# built FAULT WANTED...: the check on that checkout, built with FAULT.
+built() {
+    local fault=$1
+    shift
+    rm -rf "$scratch/project/build"
+    row "built: ${fault:-whole}" "$@" -- env PATH="$source_dir/tests/checks/rebuild_stand_ins:$PATH" \
+        REBUILD_FAULT="$fault" PELMO14_APART_SECONDS=1 DIFFOSCOPE= \
+        bash "$scratch/project/tests/checks/rebuild-check.sh" --reuse-builds
+}
+built "" --passes-line "PASS: all 3 artefacts the same in both builds"
+built sums --fails "^FAIL: in .*: sha256sum -c SHA256SUMS$"
+built more --fails-line "DIFFERENT: the two builds made different files"
+built differ --fails-line "DIFFERENT: build/x/package/pelmo14.txt"
 rows_verdict

@@ -5,7 +5,8 @@
 # package folder holds (packages, SHA256SUMS, which sha256sum -c must
 # accept in both copies).
 # Each copy is a clone of the committed HEAD in a folder of its own; the
-# second is made at least a minute after the first, under umask 077 and
+# second is made at least a minute after the first (PELMO14_APART_SECONDS
+# sets another wait, for the check's own rows), under umask 077 and
 # another time zone; both are of the commit that HEAD named when the check
 # started, and built-apart.sh shows that each of the second copy's build
 # folders was configured and built there, after the first copy was done.
@@ -126,7 +127,7 @@ else
     echo "== first copy: $first_copy"
     (build_copy "$first_copy") || exit 1
 fi
-wait_for=$((started + 61 - $(date +%s)))
+wait_for=$((started + ${PELMO14_APART_SECONDS:-61} - $(date +%s)))
 [ "$wait_for" -le 0 ] || sleep "$wait_for"
 echo "== second copy, $(($(date +%s) - started)) s later, umask 077, TZ=Pacific/Kiritimati: $work/second copy/src"
 touch "$work/second-started"
