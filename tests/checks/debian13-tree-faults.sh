@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Debian 13 tree (tests/debian13.sh --tree) is made anew when its
 # package list changes and kept while it is the same, and one run makes it
-# at a time. Fed, in a scratch copy of what the script reads, with a
-# stand-in for mmdebstrap that makes an empty tree: no tree yet, a tree of
-# the same list, a tree of another list, and a tree whose lock another run
-# holds.
+# at a time; a command run in it (--run) gets CI and SOURCE_DATE_EPOCH.
+# Fed, in a scratch copy of what the script reads, with a stand-in for
+# mmdebstrap that makes a tree of bash and env alone (this machine's): no
+# tree yet, a tree of the same list, a tree of another list, a tree whose
+# lock another run holds, and a command run with each variable set.
 # Usage: debian13-tree-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -20,8 +21,21 @@ mkdir -p "$copy/tests/checks" "$scratch/bin"
 cp -r "$source_dir/README.md" "$source_dir/CMakePresets.json" "$source_dir/cmake" "$copy/"
 cp "$source_dir/tests/"{debian13.sh,readme.sh,toolchain.sh,presets.py} "$copy/tests/"
 cp "$source_dir/tests/checks/need.sh" "$copy/tests/checks/"
-# mmdebstrap ... SUITE TARBALL MIRROR: an empty tarball.
-printf '#!/bin/sh\nshift $(($# - 2))\ntar -cf "$1" -T /dev/null\n' >"$scratch/bin/mmdebstrap"
+# mmdebstrap ... SUITE TARBALL MIRROR: a tarball of a tree that holds bash
+# and env with the libraries they load, and the folders that a run mounts.
+cat >"$scratch/bin/mmdebstrap" <<'STAND_IN'
+#!/bin/bash
+tree=$(mktemp -d)
+mkdir -p "$tree/usr/bin" "$tree/proc" "$tree/dev" "$tree/tmp"
+for program in /usr/bin/bash /usr/bin/env; do
+    for file in "$program" $(ldd "$program" | grep -o '/[^ ]*'); do
+        mkdir -p "$tree$(dirname "$file")"
+        cp -L "$file" "$tree$file"
+    done
+done
+tar -cf "${@: -2:1}" -C "$tree" .
+rm -rf "$tree"
+STAND_IN
 chmod +x "$scratch/bin/mmdebstrap"
 # tree NAME WANTED...: the tree made or kept, then the status as a line.
 tree() {
@@ -41,4 +55,12 @@ row "a tree whose lock another run holds" --passes-line "status 124" --only \
     -- env PATH="$scratch/bin:$PATH" bash -c 'timeout 2 bash "$1" --tree; echo "status $?"' tree \
     "$copy/tests/debian13.sh"
 wait
+# run VARIABLE: a command in the tree prints VARIABLE, set here to "given".
+run() {
+    row "$1 given to a command in the tree" --passes-line "$1=given" --only \
+        -- env PATH="$scratch/bin:$PATH" "$1=given" bash "$copy/tests/debian13.sh" --run "$scratch" \
+        bash -c "echo $1=\${$1:-unset}"
+}
+run CI
+run SOURCE_DATE_EPOCH
 rows_verdict
