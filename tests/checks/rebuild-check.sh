@@ -32,7 +32,13 @@ case "${1:-}" in
 "") ;;
 *) echo "usage: rebuild-check.sh [--reuse-builds]" >&2; exit 2 ;;
 esac
-work=$(mktemp -d)
+# The second copy is made beside the first, on the same filesystem: CPack
+# packs a folder's files in the order the filesystem lists them, and
+# counts a folder in a Debian package's Installed-Size at its size there,
+# so that copies on two kinds of filesystem (an ext4 home and a tmpfs /tmp,
+# as Debian 13 mounts it) make packages that differ in both.
+mkdir -p "$source_dir/build"
+work=$(mktemp -d "$source_dir/build/rebuild-check.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 commit=$(git -C "$source_dir" rev-parse HEAD)
 if [ "$reuse" -eq 1 ] && ! git -C "$source_dir" diff --quiet HEAD; then
