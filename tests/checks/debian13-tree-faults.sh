@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
 # The Debian 13 tree (tests/debian13.sh --tree) is made anew when its
 # package list changes and kept while it is the same, and one run makes it
-# at a time; a command run in it (--run) gets CI and SOURCE_DATE_EPOCH.
+# at a time; a command run in it gets CI and SOURCE_DATE_EPOCH.
 # Fed, in a scratch copy of what the script reads, with a stand-in for
 # mmdebstrap that makes a tree of bash and env alone (this machine's): no
 # tree yet, a tree of the same list, a tree of another list, a tree whose
 # lock another run holds, and a command run with each variable set.
-# Usage: debian13-tree-faults.sh SOURCE_DIR
+# With --run, the rows of a command run in the tree, alone: they need a
+# user namespace, which a chrooted process cannot make (status 77 there).
+# Usage: debian13-tree-faults.sh SOURCE_DIR [--run]
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/row.sh"
-# What the script needs but mmdebstrap, which stands in here.
-source "$(dirname "$0")/need.sh"
-need newuidmap uidmap
-need unshare util-linux
 copy=$scratch/pelmo14
 mkdir -p "$copy/tests/checks" "$scratch/bin"
 cp -r "$source_dir/README.md" "$source_dir/CMakePresets.json" "$source_dir/cmake" "$copy/"
@@ -37,6 +35,9 @@ tar -cf "${@: -2:1}" -C "$tree" .
 rm -rf "$tree"
 STAND_IN
 chmod +x "$scratch/bin/mmdebstrap"
+# newuidmap, which the script asks for, serves the real mmdebstrap alone.
+printf '#!/bin/sh\nexit 1\n' >"$scratch/bin/newuidmap"
+chmod +x "$scratch/bin/newuidmap"
 # tree NAME WANTED...: the tree made or kept, then the status as a line.
 tree() {
     local name=$1
@@ -44,6 +45,27 @@ tree() {
     row "$name" "$@" -- env PATH="$scratch/bin:$PATH" bash -c 'bash "$1" --tree; echo "status $?"' tree \
         "$copy/tests/debian13.sh"
 }
+
+if [ "${2:-}" = --run ]; then
+    # A run is in a user namespace, which the kernel refuses to a chrooted
+    # process (as in the Debian 13 tree, where the source archive's tests
+    # run): there these rows cannot run.
+    unshare --map-root-user true 2>/dev/null ||
+        { echo "SKIPPED: no user namespace can be made here"; exit 77; }
+    env PATH="$scratch/bin:$PATH" bash "$copy/tests/debian13.sh" --tree >/dev/null ||
+        { echo "FAIL: the stand-in tree was not made"; exit 1; }
+    # run VARIABLE: a command in the tree prints VARIABLE, set here to
+    # "given".
+    run() {
+        row "$1 given to a command in the tree" --passes-line "$1=given" --only \
+            -- env PATH="$scratch/bin:$PATH" "$1=given" bash "$copy/tests/debian13.sh" --run "$scratch" \
+            bash -c "echo $1=\${$1:-unset}"
+    }
+    run CI
+    run SOURCE_DATE_EPOCH
+    rows_verdict
+    exit
+fi
 
 tree "no tree yet" --passes "^made in [0-9]+ s$" --passes-line "status 0"
 tree "a tree of the same list" --passes-line "status 0" --only
@@ -55,12 +77,4 @@ row "a tree whose lock another run holds" --passes-line "status 124" --only \
     -- env PATH="$scratch/bin:$PATH" bash -c 'timeout 2 bash "$1" --tree; echo "status $?"' tree \
     "$copy/tests/debian13.sh"
 wait
-# run VARIABLE: a command in the tree prints VARIABLE, set here to "given".
-run() {
-    row "$1 given to a command in the tree" --passes-line "$1=given" --only \
-        -- env PATH="$scratch/bin:$PATH" "$1=given" bash "$copy/tests/debian13.sh" --run "$scratch" \
-        bash -c "echo $1=\${$1:-unset}"
-}
-run CI
-run SOURCE_DATE_EPOCH
 rows_verdict
