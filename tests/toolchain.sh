@@ -2,6 +2,9 @@
 # by the scripts that install or check it (tests/debian13.sh,
 # tests/checks/platforms.sh).
 
+# toolchain_setting NAME FILE: what the toolchain file FILE sets NAME to.
+toolchain_setting() { sed -n "s/^set($1 \\([^)]*\\))/\\1/p" "$2"; }
+
 # toolchain_packages FILE: the Debian packages that the platform of the
 # toolchain file FILE needs, one a line: its cross compiler, and what runs
 # its programs (qemu-user-static for an emulator named qemu-*-static,
@@ -10,9 +13,9 @@
 # mode loads). Nothing for a file that the others include.
 toolchain_packages() {
     local triplet processor emulator
-    triplet=$(sed -n 's/^set(PELMO14_TRIPLET \([^)]*\))/\1/p' "$1")
-    processor=$(sed -n 's/^set(PELMO14_MINGW_PROCESSOR \([^)]*\))/\1/p' "$1")
-    emulator=$(sed -n 's/^set(CMAKE_CROSSCOMPILING_EMULATOR \([^)]*\))/\1/p' "$1")
+    triplet=$(toolchain_setting PELMO14_TRIPLET "$1")
+    processor=$(toolchain_setting PELMO14_MINGW_PROCESSOR "$1")
+    emulator=$(toolchain_setting CMAKE_CROSSCOMPILING_EMULATOR "$1")
     if [ -n "$triplet" ]; then
         echo "g++-$triplet"
         case "$emulator" in

@@ -42,9 +42,6 @@ install=$(grep -v '^#' "$packages_file" | tr -s ' \n' ' ')
 workflows=$(presets workflows)
 configures=$(presets toolchains)
 
-# setting NAME FILE: what the toolchain file FILE sets NAME to.
-setting() { sed -n "s/^set($1 \\([^)]*\\))/\\1/p" "$2"; }
-
 newer=$(presets debian13)
 for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
     file=$toolchain
@@ -53,9 +50,9 @@ for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
     # Nothing for those that the others include (linux-cross.cmake,
     # mingw-w64.cmake).
     [ -n "$wanted" ] || continue
-    triplet=$(setting PELMO14_TRIPLET "$file")
+    triplet=$(toolchain_setting PELMO14_TRIPLET "$file")
     if [ -n "$triplet" ]; then
-        arch=$(setting PELMO14_DEB_ARCH "$file")
+        arch=$(toolchain_setting PELMO14_DEB_ARCH "$file")
         [ "$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)" = "$triplet" ] ||
             problem "$toolchain: $triplet is not Debian's triplet for $arch"
         cpu=${triplet%%-*}
@@ -65,7 +62,7 @@ for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
         esac
         qemu=qemu-$cpu-static
         ! grep -qE " $toolchain\$" <<<"$newer" || qemu=qemu-$cpu
-        emulator=$(setting CMAKE_CROSSCOMPILING_EMULATOR "$file")
+        emulator=$(toolchain_setting CMAKE_CROSSCOMPILING_EMULATOR "$file")
         [ "$emulator" = "$qemu" ] || problem "$toolchain: the emulator $emulator, not $qemu"
     fi
     if ! grep -qE " $toolchain\$" <<<"$newer"; then
