@@ -3,7 +3,7 @@
 # own (wine stays out of the home folder). Programs run through wine-run
 # (PELMO14_WINE_RUN), the emulator through which CTest runs them; wine's
 # server starts and stops through wine-control (PELMO14_WINE_CONTROL).
-# The loader is called directly, as the wine wrapper would.
+# The loader is called directly, not through the wine wrapper script.
 find_program(PELMO14_WINE_LOADER wine64 PATHS /usr/lib/wine /usr/lib64/wine NO_DEFAULT_PATH)
 pelmo14_require(PELMO14_WINE_LOADER wine64 wine64)
 # wineserver beside the loader too: /usr/bin's comes with the wine package,
@@ -16,10 +16,10 @@ pelmo14_require(SETARCH setarch util-linux)
 # wine's library, where wine64 looks only when told (WINEDLLPATH).
 set(PELMO14_WINE_DLL_PATH)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-  find_file(PELMO14_WINE_WOW64_NTDLL ntdll.dll PATHS /usr/lib/i386-linux-gnu/wine/i386-windows
+  set(PELMO14_WINE_DLL_PATH /usr/lib/i386-linux-gnu/wine)
+  find_file(PELMO14_WINE_WOW64_NTDLL ntdll.dll PATHS ${PELMO14_WINE_DLL_PATH}/i386-windows
             NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
   pelmo14_require(PELMO14_WINE_WOW64_NTDLL "wine's 32-bit ntdll.dll" libwine:i386)
-  set(PELMO14_WINE_DLL_PATH /usr/lib/i386-linux-gnu/wine)
 endif()
 set(PELMO14_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(PELMO14_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
