@@ -38,12 +38,13 @@ chmod +x "$scratch/bin/mmdebstrap"
 # newuidmap, which the script asks for, serves the real mmdebstrap alone.
 printf '#!/bin/sh\nexit 1\n' >"$scratch/bin/newuidmap"
 chmod +x "$scratch/bin/newuidmap"
+# The script with the stand-ins first on the PATH.
+check=(env PATH="$scratch/bin:$PATH" bash "$copy/tests/debian13.sh")
 # tree NAME WANTED...: the tree made or kept, then the status as a line.
 tree() {
     local name=$1
     shift
-    row "$name" "$@" -- env PATH="$scratch/bin:$PATH" bash -c 'bash "$1" --tree; echo "status $?"' tree \
-        "$copy/tests/debian13.sh"
+    row "$name" "$@" -- bash -c '"$@" --tree; echo "status $?"' tree "${check[@]}"
 }
 
 if [ "${2:-}" = --run ]; then
@@ -52,14 +53,13 @@ if [ "${2:-}" = --run ]; then
     # run): there these rows cannot run.
     unshare --map-root-user true 2>/dev/null ||
         { echo "SKIPPED: no user namespace can be made here"; exit 77; }
-    env PATH="$scratch/bin:$PATH" bash "$copy/tests/debian13.sh" --tree >/dev/null ||
+    "${check[@]}" --tree >/dev/null ||
         { echo "FAIL: the stand-in tree was not made"; exit 1; }
     # run VARIABLE: a command in the tree prints VARIABLE, set here to
     # "given".
     run() {
         row "$1 given to a command in the tree" --passes-line "$1=given" --only \
-            -- env PATH="$scratch/bin:$PATH" "$1=given" bash "$copy/tests/debian13.sh" --run "$scratch" \
-            bash -c "echo $1=\${$1:-unset}"
+            -- env "$1=given" "${check[@]}" --run "$scratch" bash -c "echo $1=\${$1:-unset}"
     }
     run CI
     run SOURCE_DATE_EPOCH
@@ -74,7 +74,6 @@ tree "a tree of another list" --passes "^made in [0-9]+ s$" --passes-line "statu
 flock "$copy/build/debian13.lock" sleep 5 &
 sleep 0.5
 row "a tree whose lock another run holds" --passes-line "status 124" --only \
-    -- env PATH="$scratch/bin:$PATH" bash -c 'timeout 2 bash "$1" --tree; echo "status $?"' tree \
-    "$copy/tests/debian13.sh"
+    -- bash -c 'timeout 2 "$@" --tree; echo "status $?"' tree "${check[@]}"
 wait
 rows_verdict
