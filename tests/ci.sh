@@ -26,13 +26,12 @@ install=$(readme_install_line README.md)
 export CI=${CI:-true}
 
 user=pelmo14-ci
-home=/home/$user
-clone=$home/pelmo14
+id -u "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$user"
+clone=$(getent passwd "$user" | cut -d: -f6)/pelmo14
 # as_user COMMAND: the shell command COMMAND in the clone, as the user.
 as_user() { runuser -l "$user" -w CI -c "cd $clone && $1"; }
 
 # The root parts first, as sudo would run them for the user.
-id -u "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$user"
 mapfile -t parts < <(sed 's/ && /\n/g' <<<"$install")
 for part in "${parts[@]}"; do
     [ "${part#sudo }" != "$part" ] || continue

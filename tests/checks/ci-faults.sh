@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# What CI runs (tests/ci.sh) fed, in a scratch project whose README names
+# scripts that print who runs them: as root, where the install line's sudo
+# part must run as root for the user and its other part, the Debian 13
+# tree and the test command as the user in a login shell, with CI set
+# (true where it was unset, kept where it was set), in a clone, and the
+# test command's status must be ci.sh's; as another user, where the test
+# command runs here and nothing is installed; and a README that lacks
+# either line. Stand-ins for id, getent, useradd, chown and runuser let it
+# run without root; runuser's keeps the variables that -w names alone.
+# Usage: ci-faults.sh SOURCE_DIR
+set -uo pipefail
+source_dir=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/row.sh"
+project=$scratch/project
+bin=$scratch/bin
+mkdir -p "$project/tests" "$bin" "$scratch/home"
+cp "$source_dir/tests/"{ci.sh,readme.sh} "$project/tests/"
+
+# The project: each script says who runs it (AS_USER, set by the stand-in
+# runuser), and the test command exits 3.
+cat >"$project/README.md" <<'README'
+    bash tests/run-all.sh
+
+    sudo bash tests/install.sh && bash tests/after.sh
+README
+who='${AS_USER:-the caller}'
+echo "echo \"install as $who, SUDO_USER=\${SUDO_USER:-unset}\"" >"$project/tests/install.sh"
+echo "echo \"after as $who\"" >"$project/tests/after.sh"
+echo "echo \"tree as $who\"" >"$project/tests/debian13.sh"
+cat >"$project/tests/run-all.sh" <<SCRIPT
+echo "test command as $who, CI=\${CI-unset}, in \$(basename "\$PWD")"
+exit 3
+SCRIPT
+git -C "$project" init --quiet
+git -C "$project" add .
+git -C "$project" -c user.name=test -c user.email=test@invalid commit --quiet -m test
+
+# id -u: STAND_IN_UID; id -u USER: the user is there.
+cat >"$bin/id" <<'STAND_IN'
+#!/bin/sh
+[ "$#" -eq 1 ] && echo "$STAND_IN_UID"
+exit 0
+STAND_IN
+printf '#!/bin/sh\necho "$1:x:1000:1000::%s:/bin/bash"\n' "$scratch/home" >"$bin/getent"
+printf '#!/bin/sh\necho "useradd $*"\n' >"$bin/useradd"
+printf '#!/bin/sh\nexit 0\n' >"$bin/chown"
+# runuser [-l] USER [-w VARIABLES] -c COMMAND: COMMAND with this PATH, the
+# listed variables alone and AS_USER naming the user ("(login)" after it
+# for -l).
+cat >"$bin/runuser" <<'STAND_IN'
+#!/bin/bash
+login= user= keep= command=
+while [ "$#" -gt 0 ]; do
+    case $1 in
+        -l) login=" (login)" ;;
+        -w) keep=$2 && shift ;;
+        -c) command=$2 && shift ;;
+        *) user=$1 ;;
+    esac
+    shift
+done
+variables=(PATH="$PATH" AS_USER="$user$login")
+for name in ${keep//,/ }; do
+    [ -n "${!name+set}" ] && variables+=("$name=${!name}")
+done
+exec env -i "${variables[@]}" bash -c "$command"
+STAND_IN
+chmod +x "$bin"/*
+
+# ci UID NAME WANTED... [-- ENV...]: ci.sh run by UID with ENV and CI
+# unset (unless ENV sets it), then its status as a line.
+ci() {
+    local uid=$1 name=$2 wanted=()
+    shift 2
+    while [ "$#" -gt 0 ] && [ "$1" != -- ]; do wanted+=("$1") && shift; done
+    shift
+    row "$name" "${wanted[@]}" -- env -u CI PATH="$bin:$PATH" STAND_IN_UID="$uid" "$@" \
+        bash -c 'bash "$0"; echo "status $?"' "$project/tests/ci.sh"
+}
+# ci_as_root NAME LINE [ENV...]: ci.sh run by root prints LINE.
+ci_as_root() { ci 0 "as root: $1" --passes-line "$2" -- "${@:3}"; }
+
+ci_as_root "the sudo part runs as root, for the user" \
+    "install as the caller, SUDO_USER=pelmo14-ci"
+ci_as_root "the other part runs as the user, in a login shell" "after as pelmo14-ci (login)"
+ci_as_root "the test command runs as the user in the clone, with CI" \
+    "test command as pelmo14-ci (login), CI=true, in pelmo14"
+ci_as_root "a CI that is set is kept" \
+    "test command as pelmo14-ci (login), CI=yes, in pelmo14" CI=yes
+ci_as_root "the status is the test command's" "status 3"
+# The tree is started in the background; its log is read once it is written.
+row "as root: the Debian 13 tree is started as the user" --passes-line "tree as pelmo14-ci (login)" \
+    -- bash -c 'for _ in $(seq 50); do grep -q tree "$0" 2>/dev/null && break; sleep 0.1; done; cat "$0"' \
+    "$scratch/home/pelmo14/build/debian13-tree.log"
+ci 1000 "as another user: the test command runs here, and nothing else" --only \
+    --passes-line "== bash tests/run-all.sh" --passes-line "test command as the caller, CI=unset, in project" \
+    --passes-line "status 3" --
+
+cp "$project/README.md" "$scratch/README.md"
+grep -v run-all "$scratch/README.md" >"$project/README.md"
+ci 1000 "a README without the test command" --passes-line "no test command in README.md" \
+    --passes-line "status 1" --
+grep -v install "$scratch/README.md" >"$project/README.md"
+ci 0 "as root, a README without the install line" --passes-line "no install line in README.md" \
+    --passes-line "status 1" --
+rows_verdict
