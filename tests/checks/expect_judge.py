@@ -7,7 +7,9 @@ runs it, and in CI), a fault that the copy would not hold, and lines
 wanted whole, alone or last. Each row: what the check
 does, how the runner must end, and a line its output must hold.
 
-Usage: expect_judge.py SOURCE_DIR
+Usage: expect_judge.py SOURCE_DIR [RUNNER]
+RUNNER, another runner in tests/checks/expect.py's place, is how this
+table is fed its own faults: a runner that ends otherwise must fail it.
 """
 import os
 import subprocess
@@ -33,7 +35,8 @@ def row(name, command, wanted, expected, **run_options):
 
 
 source = os.path.abspath(sys.argv[1])
-runner = os.path.join(source, "tests", "checks", "expect.py")
+checks = os.path.join(source, "tests", "checks")
+runner = sys.argv[2] if len(sys.argv) > 2 else os.path.join(checks, "expect.py")
 
 
 def check(script):
@@ -124,7 +127,6 @@ with tempfile.TemporaryDirectory() as scratch:
 # that refuses with the line wanted, one that prints it and exits 0, one
 # that refuses with another line and one that prints it and dies: only the
 # first is a row that holds.
-checks = os.path.dirname(runner)
 TABLE_CASES = [
     # what the command does, whether the row holds
     ("echo 'FAIL: bad'; exit 1", True),
