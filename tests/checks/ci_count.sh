@@ -21,8 +21,8 @@ cp -r "$source_dir/tests/checks/ci_project" "$scratch/project"
 mkdir -p "$scratch/project/tests/checks"
 cp "$source_dir"/tests/{run-all.sh,presets.py} "$scratch/project/tests/"
 cp "$source_dir/tests/checks/count-results.py" "$scratch/project/tests/checks/"
+source "$(dirname "$0")/row.sh"
 cd "$scratch/project" || exit 1
-source "$source_dir/tests/checks/row.sh"
 
 # count NAME passes|fails LAST_LINE COMMAND...: the command passes or
 # fails, its last line LAST_LINE.

@@ -9,7 +9,7 @@
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
 checks=$source_dir/tests/checks
-source "$checks/row.sh"
+source "$(dirname "$0")/row.sh"
 
 # rule NAME MISSING_LINE COMMAND...: with CI unset, COMMAND prints the
 # line and ends with 77; with CI set, with 1. Its status is printed as a

@@ -1,0 +1,3 @@
+# A table that fails before its first row.
+echo "FAIL: 0"
+exit 1
