@@ -8,8 +8,6 @@
 # Usage: built-apart-faults.sh SOURCE_DIR
 set -uo pipefail
 check=$(cd "$1" && pwd)/tests/checks/built-apart.sh
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/row.sh"
 
 # build COPY [FOLDER]: a build folder of COPY (x by default) configured

@@ -11,8 +11,6 @@
 # Usage: ci-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/row.sh"
 project=$scratch/project
 bin=$scratch/bin

@@ -15,13 +15,11 @@
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
 gtest_shapes=$2
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/row.sh"
 cp -r "$source_dir/tests/checks/ci_project" "$scratch/project"
 mkdir -p "$scratch/project/tests/checks"
 cp "$source_dir"/tests/{run-all.sh,presets.py} "$scratch/project/tests/"
 cp "$source_dir/tests/checks/count-results.py" "$scratch/project/tests/checks/"
-source "$(dirname "$0")/row.sh"
 cd "$scratch/project" || exit 1
 
 # count NAME passes|fails LAST_LINE COMMAND...: the command passes or

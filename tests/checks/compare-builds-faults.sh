@@ -8,8 +8,7 @@
 # Usage: compare-builds-faults.sh SOURCE_DIR
 set -uo pipefail
 compare=$(cd "$1" && pwd)/tests/checks/compare-builds.sh
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/row.sh"
 for build in first second; do
     mkdir -p "$scratch/$build/package" "$scratch/$build/content"
     echo same >"$scratch/$build/same.txt"
@@ -19,7 +18,6 @@ for build in first second; do
     done
 done
 echo only >"$scratch/first/only-first.txt"
-source "$(dirname "$0")/row.sh"
 artefacts=(package/one.zip same.txt package/two.zip only-first.txt)
 row "every artefact reported" --fails-line "DIFFERENT: package/one.zip" --fails "^same: same[.]txt " \
     --fails-line "DIFFERENT: package/two.zip" --fails-line "MISSING: only-first.txt" \

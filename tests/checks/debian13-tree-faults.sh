@@ -11,8 +11,6 @@
 # Usage: debian13-tree-faults.sh SOURCE_DIR [--run]
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/row.sh"
 copy=$scratch/pelmo14
 mkdir -p "$copy/tests/checks" "$scratch/bin"

@@ -7,8 +7,6 @@
 # Usage: debian13_mirror.sh SOURCE_DIR
 set -uo pipefail
 check=$(cd "$1" && pwd)/tests/debian13.sh
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/row.sh"
 
 # apt NAME [LIST [SOURCES]]: a folder of apt sources with that one-line

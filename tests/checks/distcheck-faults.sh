@@ -8,8 +8,6 @@
 # Usage: distcheck-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/row.sh"
 checkout=$scratch/pelmo14
 mkdir -p "$checkout/tests/checks" "$scratch/archives"

@@ -6,8 +6,6 @@
 # Usage: fault_test_rows.sh SOURCE_DIR
 set -uo pipefail
 project=$(cd "$1" && pwd)/tests/checks/fault_test_project
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/row.sh"
 
 cmake -S "$project" -B "$scratch/rows" >/dev/null || { echo "FAIL: the rows' project did not configure"; exit 1; }

@@ -10,8 +10,6 @@
 # Usage: rebuild-check-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/row.sh"
 
 # checkout NAME: a committed checkout holding the check and a preset file.

@@ -3,7 +3,10 @@
 # FAIL line with what the judge said; problems counts the failed rows.
 #   row NAME WANTED... -- COMMAND...   (WANTED: expect.py's words)
 #   rows_verdict                       (PASS and 0, or FAIL and 1)
+# scratch is the table's own folder, removed when it ends.
 problems=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 judge=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/expect.py
 row() {
     local name=$1 out status=0

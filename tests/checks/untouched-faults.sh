@@ -7,8 +7,6 @@
 # Usage: untouched-faults.sh SOURCE_DIR
 set -uo pipefail
 check=$(cd "$1" && pwd)/tests/checks/untouched.sh
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/row.sh"
 
 # checkout NAME: a committed checkout whose state is recorded, with a
