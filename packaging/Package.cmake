@@ -15,9 +15,10 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
 # The same bytes from every build of one commit: the folders that packaging
 # makes get fixed modes whatever the umask, the time stamped in is
-# SOURCE_DATE_EPOCH (below), and SHA256SUMS stands beside the packages.
+# SOURCE_DATE_EPOCH (below), each package is packed again in an order and
+# with sizes that no filesystem changes, and SHA256SUMS stands beside them.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/fix-staged-modes.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repack-deb.cmake
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repack.cmake
                               ${CMAKE_CURRENT_LIST_DIR}/write-sha256sums.cmake)
 
 # The time stamped into packages: the caller's SOURCE_DATE_EPOCH, else the
@@ -68,6 +69,10 @@ set(CPACK_SOURCE_IGNORE_FILES "^${source_pattern}/\\\\.git(/|$)" "^${source_patt
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
+  # The zip's repacking (sort-zip.py).
+  find_program(PELMO14_PYTHON python3)
+  pelmo14_require(PELMO14_PYTHON python3 python3)
+  set(CPACK_PELMO14_PYTHON ${PELMO14_PYTHON})
   set(CPACK_PACKAGE_FILE_NAME
       pelmo14-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
 else()

@@ -3,6 +3,7 @@
 # copy of its folder where the judge's way (row.sh, rows.py) refuses every
 # row, it must exit 1 with "FAIL: N" last, N the rows it ran. So a table
 # that drops a row's result, or exits 0 after a failed row, is refused.
+# A table that cannot run here (status 77) is skipped with its reason.
 # Usage: counts-rows.sh TABLE [ARGUMENT...]
 set -uo pipefail
 table=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -30,7 +31,10 @@ status=$?
 rows=$(grep -c ": $refusal\$" <<<"$out")
 last=$(tail -n 1 <<<"$out")
 name=$(basename "$table")
-if [ "$status" -ne 1 ]; then
+if [ "$status" -eq 77 ]; then
+    echo "SKIPPED: $name cannot run here: $last"
+    exit 77
+elif [ "$status" -ne 1 ]; then
     echo "FAIL: $name ended with status $status, every row refused"
 elif [ "$rows" -eq 0 ]; then
     echo "FAIL: $name ran no row"

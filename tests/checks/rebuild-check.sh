@@ -32,11 +32,8 @@ case "${1:-}" in
 "") ;;
 *) echo "usage: rebuild-check.sh [--reuse-builds]" >&2; exit 2 ;;
 esac
-# The second copy is made beside the first, on the same filesystem: CPack
-# packs a folder's files in the order the filesystem lists them, and
-# counts a folder in a Debian package's Installed-Size at its size there,
-# so that copies on two kinds of filesystem (an ext4 home and a tmpfs /tmp,
-# as Debian 13 mounts it) make packages that differ in both.
+# The second copy is made under the first one's build folder, which has
+# room for every platform's build where a tmpfs /tmp may not.
 mkdir -p "$source_dir/build"
 work=$(mktemp -d "$source_dir/build/rebuild-check.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -1,0 +1,115 @@
+# Run by cpack after it has made its packages, so that a package is the same
+# from every build, on any filesystem. cpack packs a source archive and a zip
+# in the order the filesystem lists the staged files; it counts a Debian
+# package's Installed-Size with each folder at its size on that filesystem
+# (4 KiB on ext4, a few bytes on tmpfs); and the members of a Debian package
+# (debian-binary, control.tar.gz, data.tar.gz) are files that it writes under
+# the builder's umask, which the archive records. So:
+# - a Debian package gets an Installed-Size from its files alone, as dpkg
+#   counts it (each file's length in KiB rounded up, 1 for anything else),
+#   and is packed again, in the same order, by ar in its deterministic form
+#   (owner 0, mode 644, time 0);
+# - a source archive is packed again with its members sorted by name, each
+#   as cpack wrote it (owner root, its mode, the stamped time);
+# - a zip likewise, by sort-zip.py.
+# The tar archives are written by GNU tar and gzip -n, which every Debian
+# system has.
+
+# pelmo14_run(COMMAND...): runs a pipeline of commands given as
+# execute_process takes them (a macro, so that an OUTPUT_VARIABLE reaches
+# the caller); stops cpack if any fails.
+macro(pelmo14_run)
+  execute_process(${ARGN} RESULTS_VARIABLE pelmo14_statuses)
+  foreach(pelmo14_status IN LISTS pelmo14_statuses)
+    if(NOT pelmo14_status EQUAL 0)
+      message(FATAL_ERROR "repacking failed: ${ARGN}")
+    endif()
+  endforeach()
+endmacro()
+
+# pelmo14_pack_tar(ARCHIVE DIR MEMBERS): writes ARCHIVE (tar.gz) anew from
+# DIR, holding MEMBERS in that order, each owned by root and of the time that
+# cpack stamped (SOURCE_DATE_EPOCH, which the project's cpack settings set).
+function(pelmo14_pack_tar archive dir members)
+  if(NOT members)
+    message(FATAL_ERROR "no members to pack into ${archive}")
+  endif()
+  if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "no SOURCE_DATE_EPOCH to stamp ${archive} with")
+  endif()
+  list(JOIN members "\n" list)
+  file(WRITE "${dir}.list" "${list}\n")
+  pelmo14_run(COMMAND tar --no-recursion --format=gnu --owner=root:0 --group=root:0
+                          --mtime=@$ENV{SOURCE_DATE_EPOCH} -cf - -C "${dir}" -T "${dir}.list"
+              COMMAND gzip -9n OUTPUT_FILE "${archive}")
+  file(REMOVE "${dir}.list")
+endfunction()
+
+# pelmo14_tar_members(VAR ARCHIVE): the members of ARCHIVE (tar.gz), in order.
+function(pelmo14_tar_members var archive)
+  pelmo14_run(COMMAND tar -tzf "${archive}" OUTPUT_VARIABLE listing
+              OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REPLACE "\n" ";" listing "${listing}")
+  set(${var} "${listing}" PARENT_SCOPE)
+endfunction()
+
+# pelmo14_installed_size(VAR DIR): dpkg's count of the files under DIR, in KiB.
+function(pelmo14_installed_size var dir)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true "${dir}/*")
+  set(kib 0)
+  foreach(entry IN LISTS entries)
+    if(IS_SYMLINK "${entry}" OR IS_DIRECTORY "${entry}")
+      math(EXPR kib "${kib} + 1")
+    else()
+      file(SIZE "${entry}" bytes)
+      math(EXPR kib "${kib} + (${bytes} + 1023) / 1024")
+    endif()
+  endforeach()
+  set(${var} ${kib} PARENT_SCOPE)
+endfunction()
+
+# pelmo14_repack_deb(PACKAGE): the package with its Installed-Size counted
+# from its files, packed again.
+function(pelmo14_repack_deb package)
+  set(work "${package}.members")
+  file(REMOVE_RECURSE "${work}")
+  file(MAKE_DIRECTORY "${work}/control" "${work}/data")
+  pelmo14_run(COMMAND ar t "${package}" OUTPUT_VARIABLE members OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REPLACE "\n" ";" members "${members}")
+  pelmo14_run(COMMAND ar x "${package}" WORKING_DIRECTORY "${work}")
+  pelmo14_run(COMMAND tar -xpzf "${work}/data.tar.gz" -C "${work}/data")
+  pelmo14_installed_size(kib "${work}/data")
+  pelmo14_tar_members(control_members "${work}/control.tar.gz")
+  pelmo14_run(COMMAND tar -xpzf "${work}/control.tar.gz" -C "${work}/control")
+  file(READ "${work}/control/control" control)
+  string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control "${control}")
+  file(WRITE "${work}/control/control" "${control}")
+  pelmo14_pack_tar("${work}/control.tar.gz" "${work}/control" "${control_members}")
+  file(REMOVE "${package}")
+  pelmo14_run(COMMAND ar rcD "${package}" ${members} WORKING_DIRECTORY "${work}")
+  file(REMOVE_RECURSE "${work}")
+endfunction()
+
+# pelmo14_repack_tar(ARCHIVE): the archive with its members sorted by name.
+function(pelmo14_repack_tar archive)
+  set(work "${archive}.members")
+  file(REMOVE_RECURSE "${work}")
+  file(MAKE_DIRECTORY "${work}")
+  pelmo14_tar_members(members "${archive}")
+  list(SORT members)
+  pelmo14_run(COMMAND tar -xpzf "${archive}" -C "${work}")
+  pelmo14_pack_tar("${archive}" "${work}" "${members}")
+  file(REMOVE_RECURSE "${work}")
+endfunction()
+
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(package MATCHES "\\.deb$")
+    pelmo14_repack_deb("${package}")
+  elseif(package MATCHES "\\.tar\\.gz$")
+    pelmo14_repack_tar("${package}")
+  elseif(package MATCHES "\\.zip$")
+    pelmo14_run(COMMAND "${CPACK_PELMO14_PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/sort-zip.py" "${package}")
+  else()
+    message(FATAL_ERROR "no repacking for ${package}")
+  endif()
+endforeach()

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The packages' repacking (packaging/repack.cmake, sort-zip.py) fed what
+# the filesystem does to cpack: a small project packed as a Debian package,
+# a tar.gz and a zip, twice, its files installed in one order and then in
+# the other, so that the staged folder lists them in that order. Each
+# package must come out the same both times, and the Debian package's
+# Installed-Size must count its files alone (dpkg's way) whatever its
+# folders' sizes. Without the repacking the archives differ, and the size
+# counts the folders: the faults are fed.
+# Usage: repack-faults.sh SOURCE_DIR
+set -uo pipefail
+source_dir=$(cd "$1" && pwd)
+source "$(dirname "$0")/need.sh"
+need dpkg-deb dpkg
+source "$(dirname "$0")/row.sh"
+project=$scratch/project
+mkdir -p "$project"
+printf 'a' >"$project/a.txt"
+head -c 1500 /dev/zero | tr '\0' b >"$project/b.txt"
+head -c 3000 /dev/zero | tr '\0' c >"$project/c.txt"
+cat >"$project/CMakeLists.txt" <<'PROJECT'
+cmake_minimum_required(VERSION 3.25)
+project(repack NONE)
+foreach(name IN LISTS ORDER)
+  install(FILES ${name}.txt DESTINATION share/repack)
+endforeach()
+set(CPACK_PACKAGE_NAME repack)
+set(CPACK_PACKAGE_VERSION 1.0)
+set(CPACK_PACKAGE_CONTACT "repack <repack@invalid>")
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE all)
+set(CPACK_GENERATOR DEB TGZ ZIP)
+set(CPACK_PACKAGE_FILE_NAME repack)
+set(CPACK_POST_BUILD_SCRIPTS ${REPACK})
+set(CPACK_PELMO14_PYTHON python3)
+include(CPack)
+PROJECT
+: >"$scratch/no-repacking.cmake"
+
+# The packing is on a tmpfs, mounted in a user namespace of its own: tmpfs
+# lists a folder in the order its files were made, where ext4 lists them
+# by a hash of their names, the same in every order.
+unshare --map-root-user --mount true 2>/dev/null ||
+    { echo "SKIPPED: no user namespace can be made here, to mount a tmpfs in"; exit 77; }
+# pack NAME ORDER REPACK: the project's packages, made on the tmpfs, copied
+# to $scratch/NAME.
+pack='cmake -S "$1" -B "$2/build" -DORDER="$4" -DREPACK="$5" >/dev/null &&
+    (cd "$2/build" && SOURCE_DATE_EPOCH=1700000000 cpack >/dev/null) &&
+    mkdir -p "$3" && cp "$2"/build/repack.* "$3/" && rm -rf "$2/build"'
+pack() {
+    unshare --map-root-user --mount bash -c 'tmpfs=$(mktemp -d) && mount -t tmpfs none "$tmpfs" &&
+        bash -c "$0" pack "$1" "$tmpfs" "$2" "$3" "$4"' "$pack" "$project" "$scratch/$1" "$2" "$3"
+}
+repack=$source_dir/packaging/repack.cmake
+pack first "a;b;c" "$repack" && pack second "c;b;a" "$repack" &&
+    pack plain-first "a;b;c" "$scratch/no-repacking.cmake" && pack plain-second "c;b;a" "$scratch/no-repacking.cmake" ||
+    { echo "FAIL: the small project could not be packed"; exit 1; }
+
+# same NAME FILE: FILE of the two orders' packages is the same.
+same() {
+    row "$1" --passes-line "same" --only -- \
+        sh -c 'cmp -s "$1" "$2" && echo same || echo different' same "$scratch/first/$2" "$scratch/second/$2"
+}
+same "a Debian package of either order" repack.deb
+same "a tar.gz of either order" repack.tar.gz
+same "a zip of either order" repack.zip
+row "without the repacking, a tar.gz of either order differs" --passes-line "different" --only -- \
+    sh -c 'cmp -s "$1" "$2" && echo same || echo different' same \
+    "$scratch/plain-first/repack.tar.gz" "$scratch/plain-second/repack.tar.gz"
+row "without the repacking, a zip of either order differs" --passes-line "different" --only -- \
+    sh -c 'cmp -s "$1" "$2" && echo same || echo different' same \
+    "$scratch/plain-first/repack.zip" "$scratch/plain-second/repack.zip"
+# Three folders (usr, usr/share, usr/share/repack) and files of 1, 1500
+# and 3000 bytes: 3 + 1 + 2 + 3 KiB.
+row "Installed-Size counts the files alone" --passes-line "9" --only -- \
+    dpkg-deb -f "$scratch/first/repack.deb" Installed-Size
+row "without the repacking, Installed-Size is another" --passes-line "not 9" --only -- \
+    sh -c '[ "$(dpkg-deb -f "$1" Installed-Size)" = 9 ] || echo "not 9"' size "$scratch/plain-first/repack.deb"
+row "the tar.gz members sorted by name" --passes-line "repack/share/repack/a.txt" --only -- \
+    sh -c 'tar -tzf "$1" | grep -v "/$" | head -n 1' members "$scratch/second/repack.tar.gz"
+rows_verdict
