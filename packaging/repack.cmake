@@ -1,10 +1,10 @@
 # Run by cpack after it has made its packages, so that a package is the same
 # from every build, on any filesystem. cpack packs a source archive and a zip
 # in the order the filesystem lists the staged files; it counts a Debian
-# package's Installed-Size with each folder at its size on that filesystem
-# (4 KiB on ext4, a few bytes on tmpfs); and the members of a Debian package
-# (debian-binary, control.tar.gz, data.tar.gz) are files that it writes under
-# the builder's umask, which the archive records. So:
+# package's Installed-Size with each folder at its size on that filesystem;
+# and the members of a Debian package (debian-binary, control.tar.gz,
+# data.tar.gz) are files that it writes under the builder's umask, which the
+# archive records. So:
 # - a Debian package gets an Installed-Size from its files alone, as dpkg
 #   counts it (each file's length in KiB rounded up, 1 for anything else),
 #   and is packed again, in the same order, by ar in its deterministic form
@@ -13,19 +13,7 @@
 #   as cpack wrote it (owner root, its mode, the stamped time);
 # - a zip likewise, by sort-zip.py.
 # The tar archives are written by GNU tar and gzip -n, which every Debian
-# system has.
-
-# pelmo14_run(COMMAND...): runs a pipeline of commands given as
-# execute_process takes them (a macro, so that an OUTPUT_VARIABLE reaches
-# the caller); stops cpack if any fails.
-macro(pelmo14_run)
-  execute_process(${ARGN} RESULTS_VARIABLE pelmo14_statuses)
-  foreach(pelmo14_status IN LISTS pelmo14_statuses)
-    if(NOT pelmo14_status EQUAL 0)
-      message(FATAL_ERROR "repacking failed: ${ARGN}")
-    endif()
-  endforeach()
-endmacro()
+# system has. A command that fails stops cpack.
 
 # pelmo14_pack_tar(ARCHIVE DIR MEMBERS): writes ARCHIVE (tar.gz) anew from
 # DIR, holding MEMBERS in that order, each owned by root and of the time that
@@ -39,16 +27,16 @@ function(pelmo14_pack_tar archive dir members)
   endif()
   list(JOIN members "\n" list)
   file(WRITE "${dir}.list" "${list}\n")
-  pelmo14_run(COMMAND tar --no-recursion --format=gnu --owner=root:0 --group=root:0
-                          --mtime=@$ENV{SOURCE_DATE_EPOCH} -cf - -C "${dir}" -T "${dir}.list"
-              COMMAND gzip -9n OUTPUT_FILE "${archive}")
+  execute_process(COMMAND tar --no-recursion --format=gnu --owner=root:0 --group=root:0
+                              --mtime=@$ENV{SOURCE_DATE_EPOCH} -cf - -C "${dir}" -T "${dir}.list"
+                  COMMAND gzip -9n OUTPUT_FILE "${archive}" COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE "${dir}.list")
 endfunction()
 
 # pelmo14_tar_members(VAR ARCHIVE): the members of ARCHIVE (tar.gz), in order.
 function(pelmo14_tar_members var archive)
-  pelmo14_run(COMMAND tar -tzf "${archive}" OUTPUT_VARIABLE listing
-              OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND tar -tzf "${archive}" OUTPUT_VARIABLE listing
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   string(REPLACE "\n" ";" listing "${listing}")
   set(${var} "${listing}" PARENT_SCOPE)
 endfunction()
@@ -74,19 +62,21 @@ function(pelmo14_repack_deb package)
   set(work "${package}.members")
   file(REMOVE_RECURSE "${work}")
   file(MAKE_DIRECTORY "${work}/control" "${work}/data")
-  pelmo14_run(COMMAND ar t "${package}" OUTPUT_VARIABLE members OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ar t "${package}" OUTPUT_VARIABLE members OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
   string(REPLACE "\n" ";" members "${members}")
-  pelmo14_run(COMMAND ar x "${package}" WORKING_DIRECTORY "${work}")
-  pelmo14_run(COMMAND tar -xpzf "${work}/data.tar.gz" -C "${work}/data")
+  execute_process(COMMAND ar x "${package}" WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND tar -xpzf "${work}/data.tar.gz" -C "${work}/data" COMMAND_ERROR_IS_FATAL ANY)
   pelmo14_installed_size(kib "${work}/data")
   pelmo14_tar_members(control_members "${work}/control.tar.gz")
-  pelmo14_run(COMMAND tar -xpzf "${work}/control.tar.gz" -C "${work}/control")
+  execute_process(COMMAND tar -xpzf "${work}/control.tar.gz" -C "${work}/control" COMMAND_ERROR_IS_FATAL ANY)
   file(READ "${work}/control/control" control)
   string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control "${control}")
   file(WRITE "${work}/control/control" "${control}")
   pelmo14_pack_tar("${work}/control.tar.gz" "${work}/control" "${control_members}")
   file(REMOVE "${package}")
-  pelmo14_run(COMMAND ar rcD "${package}" ${members} WORKING_DIRECTORY "${work}")
+  execute_process(COMMAND ar rcD "${package}" ${members} WORKING_DIRECTORY "${work}"
+                  COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE_RECURSE "${work}")
 endfunction()
 
@@ -97,7 +87,7 @@ function(pelmo14_repack_tar archive)
   file(MAKE_DIRECTORY "${work}")
   pelmo14_tar_members(members "${archive}")
   list(SORT members)
-  pelmo14_run(COMMAND tar -xpzf "${archive}" -C "${work}")
+  execute_process(COMMAND tar -xpzf "${archive}" -C "${work}" COMMAND_ERROR_IS_FATAL ANY)
   pelmo14_pack_tar("${archive}" "${work}" "${members}")
   file(REMOVE_RECURSE "${work}")
 endfunction()
@@ -108,7 +98,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   elseif(package MATCHES "\\.tar\\.gz$")
     pelmo14_repack_tar("${package}")
   elseif(package MATCHES "\\.zip$")
-    pelmo14_run(COMMAND "${CPACK_PELMO14_PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/sort-zip.py" "${package}")
+    execute_process(COMMAND "${CPACK_PELMO14_PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/sort-zip.py" "${package}"
+                    COMMAND_ERROR_IS_FATAL ANY)
   else()
     message(FATAL_ERROR "no repacking for ${package}")
   endif()
