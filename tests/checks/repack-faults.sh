@@ -55,20 +55,19 @@ pack first "a;b;c" "$repack" && pack second "c;b;a" "$repack" &&
     pack plain-first "a;b;c" "$scratch/no-repacking.cmake" && pack plain-second "c;b;a" "$scratch/no-repacking.cmake" ||
     { echo "FAIL: the small project could not be packed"; exit 1; }
 
-# same NAME FILE: FILE of the two orders' packages is the same.
-same() {
-    row "$1" --passes-line "same" --only -- \
-        sh -c 'cmp -s "$1" "$2" && echo same || echo different' same "$scratch/first/$2" "$scratch/second/$2"
+# compare NAME same|different FIRST SECOND: the files FIRST and SECOND
+# under $scratch are as said.
+compare() {
+    row "$1" --passes-line "$2" --only -- \
+        sh -c 'cmp -s "$1" "$2" && echo same || echo different' compare "$scratch/$3" "$scratch/$4"
 }
-same "a Debian package of either order" repack.deb
-same "a tar.gz of either order" repack.tar.gz
-same "a zip of either order" repack.zip
-row "without the repacking, a tar.gz of either order differs" --passes-line "different" --only -- \
-    sh -c 'cmp -s "$1" "$2" && echo same || echo different' same \
-    "$scratch/plain-first/repack.tar.gz" "$scratch/plain-second/repack.tar.gz"
-row "without the repacking, a zip of either order differs" --passes-line "different" --only -- \
-    sh -c 'cmp -s "$1" "$2" && echo same || echo different' same \
-    "$scratch/plain-first/repack.zip" "$scratch/plain-second/repack.zip"
+compare "a Debian package of either order" same first/repack.deb second/repack.deb
+compare "a tar.gz of either order" same first/repack.tar.gz second/repack.tar.gz
+compare "a zip of either order" same first/repack.zip second/repack.zip
+compare "without the repacking, a tar.gz of either order differs" different \
+    plain-first/repack.tar.gz plain-second/repack.tar.gz
+compare "without the repacking, a zip of either order differs" different \
+    plain-first/repack.zip plain-second/repack.zip
 # Three folders (usr, usr/share, usr/share/repack) and files of 1, 1500
 # and 3000 bytes: 3 + 1 + 2 + 3 KiB.
 row "Installed-Size counts the files alone" --passes-line "9" --only -- \
