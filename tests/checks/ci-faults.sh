@@ -6,8 +6,9 @@
 # (true where it was unset, kept where it was set), in a clone, and the
 # test command's status must be ci.sh's; as another user, where the test
 # command runs here and nothing is installed; and a README that lacks
-# either line. Stand-ins for id, getent, useradd, chown and runuser let it
-# run without root; runuser's keeps the variables that -w names alone.
+# either line. Stand-ins for id (which says the user is there), getent,
+# chown and runuser let it run without root; runuser's keeps the variables
+# that -w names alone.
 # Usage: ci-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -43,7 +44,6 @@ cat >"$bin/id" <<'STAND_IN'
 exit 0
 STAND_IN
 printf '#!/bin/sh\necho "$1:x:1000:1000::%s:/bin/bash"\n' "$scratch/home" >"$bin/getent"
-printf '#!/bin/sh\necho "useradd $*"\n' >"$bin/useradd"
 printf '#!/bin/sh\nexit 0\n' >"$bin/chown"
 # runuser [-l] USER [-w VARIABLES] -c COMMAND: COMMAND with this PATH, the
 # listed variables alone and AS_USER naming the user ("(login)" after it
