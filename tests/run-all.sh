@@ -9,10 +9,11 @@
 # every test case that ran, from the runners' own records
 # (tests/checks/count-results.py): one CTest record per test step of the
 # workflows, and the records that runs inside those steps leave beside
-# them (the emulated machine's, the source archive's own). Records of an
-# earlier run are deleted first and never count; a missing, stale or
-# broken record, or a failure in any record, fails the run even when every
-# step succeeded. Exits 0 only when all is well. Needs no root.
+# them (the source archive's own, the 32-bit Windows program's direct
+# run). Records of an earlier run are deleted first and never count; a
+# missing, stale or broken record, and each step that failed, counts as
+# a failed case; a failure anywhere fails the run. Exits 0 only when all
+# is well. Needs no root.
 # Steps that work in different build folders run side by side, one for
 # each four processors (at least one at a time; -j N sets it); the
 # workflows of one build folder run in turn.
@@ -43,11 +44,13 @@ else
     builds=$(python3 tests/presets.py builds) || exit 1
     [ -n "$builds" ] || { echo "no workflow preset in CMakePresets.json"; exit 1; }
     newer=" $(python3 tests/presets.py debian13 | cut -d' ' -f1 | tr '\n' ' ') "
-    while read -r name folder; do
+    while read -r name folder script; do
+        workflow="cmake --workflow --preset $name"
+        [ -z "$script" ] || workflow="bash $script $name"
         if [[ "$newer" == *" $folder "* ]]; then
-            steps+=("bash tests/debian13.sh --run . cmake --workflow --preset $name")
+            steps+=("bash tests/debian13.sh --run . $workflow")
         else
-            steps+=("cmake --workflow --preset $name")
+            steps+=("$workflow")
         fi
         if [ -z "${group_of[$folder]:-}" ]; then
             group_of[$folder]=${#groups[@]}
@@ -60,7 +63,8 @@ else
     steps+=("bash tests/checks/rebuild-check.sh --reuse-builds")
     after=("$((${#steps[@]} - 1))")
 fi
-mapfile -t workflows < <(printf '%s\n' "${steps[@]}" | grep -o -- '--workflow --preset [^ ]*' | cut -d' ' -f3)
+mapfile -t workflows < <(printf '%s\n' "${steps[@]}" |
+    grep -o -- '\(--workflow --preset\|workflow\.sh\) [^ ]*' | awk '{ print $NF }')
 listed=$(python3 tests/presets.py records "${workflows[@]}") || exit 1
 [ -n "$listed" ] || { echo "the test command runs no test step"; exit 1; }
 mapfile -t records <<<"$listed"
@@ -139,6 +143,12 @@ for record in build/*/"$folder"/*.xml; do
     *) records+=("$record") ;;
     esac
 done
+# Each step that failed is a failed case too, under its name, whatever
+# its records hold: a step can fail before it leaves any.
+step_failures=()
+for step in "${failed[@]}"; do
+    step_failures+=(--failed "$step")
+done
 counted=0
-python3 tests/checks/count-results.py --since "$logs/started" "${records[@]}" || counted=$?
+python3 tests/checks/count-results.py --since "$logs/started" "${step_failures[@]}" "${records[@]}" || counted=$?
 [ "${#failed[@]}" -eq 0 ] && [ "$counted" -eq 0 ]

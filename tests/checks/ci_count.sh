@@ -7,7 +7,8 @@
 # earlier run, a record cut off, a record that holds no case, a workflow
 # that does not exist, a second workflow's record missing, a failing step
 # followed by others (which still run, the failed one named), a step that
-# leaves no status, a record left beside the listed one, the usual
+# leaves no status, a step that fails before its record, a record left
+# beside the listed one, the usual
 # steps run side by side with two of them failing, a case that must have
 # passed but was skipped, and GoogleTest's own record. Each must give the
 # count CTest and GoogleTest give, and fail where it says so.
@@ -31,38 +32,44 @@ count() {
 }
 ci_test=(bash tests/run-all.sh)
 
-count "every way a case ends" fails "2 passed, 4 failed, 1 skipped" \
+count "every way a case ends" fails "2 passed, 5 failed, 1 skipped" \
     "${ci_test[@]}" "cmake --workflow --preset shapes"
 count "all passing" passes "1 passed, 0 failed, 0 skipped" \
     "${ci_test[@]}" "cmake --workflow --preset passing"
 cp build/passing/test-results/ctest.xml "$scratch/earlier.xml"
 touch -d '2 hours ago' "$scratch/earlier.xml"
-count "no record from this run, one from an earlier run" fails "0 passed, 0 failed, 0 skipped" \
+count "no record from this run, one from an earlier run" fails "0 passed, 1 failed, 0 skipped" \
     "${ci_test[@]}" "cmake --workflow --preset passing --list-presets"
-count "a record older than the run" fails "0 passed, 0 failed, 0 skipped" \
+count "a record older than the run" fails "0 passed, 1 failed, 0 skipped" \
     "${ci_test[@]}" "cmake --workflow --preset passing && cp -p $scratch/earlier.xml build/passing/test-results/ctest.xml"
 count "a failure that only the record shows" fails "0 passed, 1 failed, 0 skipped" \
     "${ci_test[@]}" "cmake --workflow --preset passing && sed -i 's/status=\"run\"/status=\"fail\"/' build/passing/test-results/ctest.xml"
-count "a record cut off" fails "0 passed, 0 failed, 0 skipped" \
+count "a record cut off" fails "0 passed, 1 failed, 0 skipped" \
     "${ci_test[@]}" "cmake --workflow --preset passing && truncate -s 300 build/passing/test-results/ctest.xml"
-count "a record that holds no case" fails "0 passed, 0 failed, 0 skipped" \
+count "a record that holds no case" fails "0 passed, 1 failed, 0 skipped" \
     "${ci_test[@]}" "cmake --workflow --preset passing && echo '<testsuite tests=\"0\"/>' >build/passing/test-results/ctest.xml"
-count "a failing command whose records are clean" fails "1 passed, 0 failed, 0 skipped" \
+count "a failing command whose records are clean" fails "1 passed, 1 failed, 0 skipped" \
     "${ci_test[@]}" "cmake --workflow --preset passing && false"
 count "a test command with no test step" fails "the test command runs no test step" \
     "${ci_test[@]}" "cmake --workflow --preset none"
 count "a workflow that does not exist" fails "presets.py: no workflow preset nowhere" \
     "${ci_test[@]}" "cmake --workflow --preset nowhere"
-count "two workflows, the second one's record missing" fails "1 passed, 0 failed, 0 skipped" \
+count "two workflows, the second one's record missing" fails "1 passed, 1 failed, 0 skipped" \
     "${ci_test[@]}" "cmake --workflow --preset passing && cmake --workflow --preset second && rm build/second/test-results/ctest.xml"
 count "two workflows, both records" passes "2 passed, 0 failed, 0 skipped" \
     "${ci_test[@]}" "cmake --workflow --preset passing && cmake --workflow --preset second"
-count "a failing step, then two that pass" fails "2 passed, 0 failed, 0 skipped" \
+count "a failing step, then two that pass" fails "2 passed, 1 failed, 0 skipped" \
     "${ci_test[@]}" "exit 3" "cmake --workflow --preset passing" "cmake --workflow --preset second"
 row "the failed step named" --fails-line "exit 3 (status 3)" \
     -- "${ci_test[@]}" "cmake --workflow --preset passing" "exit 3" "cmake --workflow --preset second"
 row "the step after it run" --passes-line build/second/test-results/ctest.xml \
     -- ls build/second/test-results/ctest.xml
+# The step and its missing record: two failed cases.
+count "a step that fails before its record, alone" fails "0 passed, 2 failed, 0 skipped" \
+    "${ci_test[@]}" "cmake --workflow --preset passing --no-such-option"
+row "a step that fails before its record, named as a failed case" \
+    --fails-line "failed: cmake --workflow --preset passing --no-such-option (status 1)" \
+    -- "${ci_test[@]}" "cmake --workflow --preset passing --no-such-option"
 # A step that ends the runner's own shell leaves no status: a failure.
 # shellcheck disable=SC2016 # expanded by the step's shell
 row "a step that leaves no status" --fails-line 'kill -KILL $PPID (status missing)' \
@@ -75,7 +82,7 @@ count "a record left beside the listed one" fails "1 passed, 1 failed, 0 skipped
 mkdir -p tests/checks
 echo 'exit 0' >tests/checks/distcheck.sh
 echo 'exit 5' >tests/checks/rebuild-check.sh
-count "the usual steps, side by side" fails "4 passed, 4 failed, 1 skipped" "${ci_test[@]}" -j 2
+count "the usual steps, side by side" fails "4 passed, 6 failed, 1 skipped" "${ci_test[@]}" -j 2
 # shellcheck disable=SC2016 # expanded by the inner shell
 row "the usual steps: the two that failed named" --fails-line "== steps that failed" \
     --fails-line "cmake --workflow --preset shapes (status 8)" \

@@ -5,17 +5,19 @@ JUnit file (--output-junit) and GoogleTest's XML report (--gtest_output=xml).
 Prints a line per record with its counts, the name of every skipped case
 and of every failed one with why, then the sum alone on the last line:
     N passed, N failed, N skipped
-Exits 1 when any case failed, or when a record is missing, empty, does not
-parse (a record cut off), holds no case, or (with --since FILE) is older
-than FILE, so that a record left by an earlier run never counts, or
-(with --require NAME) when no record holds a case of that name that passed.
+A record that is missing, empty, does not parse (a record cut off), holds
+no case, or (with --since FILE) is older than FILE, so that a record left
+by an earlier run never counts, is one failed case, under the record's
+name; so is each --failed NAME (a step that failed, whatever its records
+hold). Exits 1 when any case failed, or (with --require NAME) when no
+record holds a case of that name that passed.
 
 A case counts as CTest counts it: one that was not run because its program
 is missing or a fixture it needs failed is a failure; only a skip that the
 test asked for (SKIP_RETURN_CODE, SKIP_REGULAR_EXPRESSION) or a disabled
 test is skipped. What a case printed is never read as an outcome.
 
-Usage: count-results.py [--since FILE] [--require NAME]... RECORD...
+Usage: count-results.py [--since FILE] [--require NAME]... [--failed NAME]... RECORD...
 """
 import os
 import sys
@@ -84,23 +86,27 @@ def count(record, since, passed):
 
 
 def main(argv):
-    since, required = None, []
-    while argv[:1] in (["--since"], ["--require"]) and len(argv) >= 2:
+    since, required, failed = None, [], []
+    while argv[:1] in (["--since"], ["--require"], ["--failed"]) and len(argv) >= 2:
         if argv[0] == "--since":
             since = os.path.getmtime(argv[1])
-        else:
+        elif argv[0] == "--require":
             required.append(argv[1])
+        else:
+            failed.append(argv[1])
         argv = argv[2:]
-    if not argv:
+    if not argv and not failed:
         print("count-results.py: no record named", file=sys.stderr)
         return 2
-    total = {"passed": 0, "failed": 0, "skipped": 0}
+    total = {"passed": 0, "failed": len(failed), "skipped": 0}
     whole = True
     passed = set()
+    for name in failed:
+        print(f"failed: {name}")
     for record in argv:
         tally = count(record, since, passed)
         if tally is None:
-            whole = False
+            total["failed"] += 1
             continue
         for kind in total:
             total[kind] += tally[kind]
