@@ -4,7 +4,9 @@
 # and runs the program (given a complete dialogue on standard input), a
 # check that its preset needs no test library, then every command of the
 # Installing section, then the Debian package that those made, unpacked and
-# run (never installed into the machine).
+# run (never installed into the machine). Last, a warning planted in the
+# program, as a newer compiler may find one: the release build takes it,
+# and the default preset's build, as CI's do, refuses it.
 # Usage: readme_path.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/need.sh"
@@ -51,4 +53,18 @@ mapfile -t debs < <(find build/*/package -maxdepth 1 -name 'pelmo14_*.deb')
 [ "${#debs[@]}" -eq 1 ] || { echo "FAIL: ${#debs[@]} packages made"; exit 1; }
 echo "== ${debs[0]}"
 bash tests/checks/run-unpacked.sh "${debs[0]}"
+
+echo 'static int planted_warning;' >>run/main.cpp
+echo "== a warning planted: cmake --build --preset release"
+cmake --build --preset release >"$scratch/log" 2>&1 ||
+    { cat "$scratch/log"; echo "FAIL: the release build stops on a warning"; exit 1; }
+grep -q planted_warning "$scratch/log" || { cat "$scratch/log"; echo "FAIL: no warning shown"; exit 1; }
+echo "== a warning planted: the default preset's build"
+if cmake --preset default -B build/planted -DBUILD_TESTING=OFF >"$scratch/log" 2>&1 &&
+    cmake --build build/planted --target pelmo14 >>"$scratch/log" 2>&1; then
+    echo "FAIL: the default preset's build takes a warning"
+    exit 1
+fi
+grep -q 'planted_warning.*-Werror' "$scratch/log" ||
+    { cat "$scratch/log"; echo "FAIL: the default preset's build failed otherwise"; exit 1; }
 echo "PASS"
