@@ -18,7 +18,10 @@ rebuild check need of it, one item to a line.
         build test package")
     presets.py [--file PRESETS] builds
         each workflow preset and the configure preset of its first step,
-        whose build folder it works in ("linux-arm64 linux-arm64")
+        whose build folder it works in ("linux-arm64 linux-arm64"), then
+        the script that runs the workflow in cmake's place where that
+        configure preset names one (its vendor field {"pelmo14":
+        {"workflow": SCRIPT}}: "windows windows tests/windows/workflow.sh")
     presets.py [--file PRESETS] records WORKFLOW...
         the record that each test step of the named workflows leaves,
         build/<configure preset>/<outputJUnitFile>, in the order named; a
@@ -76,6 +79,14 @@ def toolchain(preset):
     return f"{preset['name']} {preset.get('toolchainFile', '-').replace('${sourceDir}/', '')}"
 
 
+def build(workflow, configures):
+    """A workflow preset's name, its build folder's configure preset, and
+    the script that runs it where that preset names one."""
+    first = workflow["steps"][0]["name"]
+    script = configures.get(first, {}).get("vendor", {}).get("pelmo14", {}).get("workflow")
+    return f"{workflow['name']} {first}" + (f" {script}" if script else "")
+
+
 def main(words):
     path = "CMakePresets.json"
     if words[:1] == ["--file"]:
@@ -96,7 +107,8 @@ def main(words):
         lines = [f"{p['name']} {' '.join(s['type'] for s in p['steps'])}"
                  for p in data.get("workflowPresets", [])]
     elif what == "builds":
-        lines = [f"{p['name']} {p['steps'][0]['name']}" for p in data.get("workflowPresets", [])]
+        configures = {p["name"]: p for p in data.get("configurePresets", [])}
+        lines = [build(p, configures) for p in data.get("workflowPresets", [])]
     elif what == "records":
         lines = records(data, words[1:])
     else:

@@ -10,7 +10,10 @@ toolchain_setting() { sed -n "s/^set($1 \\([^)]*\\))/\\1/p" "$2"; }
 # its programs (qemu-user-static for an emulator named qemu-*-static,
 # qemu-user for another qemu, wine64 for Windows, and for 32-bit Windows
 # the 32-bit half of wine's library, whose Windows DLLs wine64's WoW64
-# mode loads). Nothing for a file that the others include.
+# mode loads, with the emulated x86-64 machine that runs them where the
+# kernel runs no 32-bit code: qemu, Debian's kernel and the tool that
+# makes its initramfs, tests/machine.sh). Nothing for a file that the
+# others include.
 toolchain_packages() {
     local triplet processor emulator
     triplet=$(toolchain_setting PELMO14_TRIPLET "$1")
@@ -25,6 +28,6 @@ toolchain_packages() {
     elif [ -n "$processor" ]; then
         echo "g++-mingw-w64-${processor//_/-}-posix"
         echo wine64
-        [ "$processor" != i686 ] || echo libwine:i386
+        [ "$processor" != i686 ] || printf '%s\n' libwine:i386 qemu-system-x86 linux-image-amd64 initramfs-tools
     fi
 }

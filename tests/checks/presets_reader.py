@@ -28,7 +28,8 @@ PRESETS = {
     "configurePresets": [
         {"name": "here", "binaryDir": "${sourceDir}/build/here"},
         {"name": "there", "toolchainFile": "${sourceDir}/cmake/there.cmake"},
-        {"name": "newer", "toolchainFile": "${sourceDir}/cmake/newer.cmake", "vendor": {"pelmo14": {"debian": 13}}},
+        {"name": "newer", "toolchainFile": "${sourceDir}/cmake/newer.cmake",
+         "vendor": {"pelmo14": {"debian": 13, "workflow": "tests/newer.sh"}}},
         {"name": "other", "vendor": {"someone": {"debian": 13}}},
     ],
     "testPresets": [
@@ -41,6 +42,7 @@ PRESETS = {
                                     {"type": "package", "name": "there"}]},
         {"name": "here", "steps": [{"type": "configure", "name": "here"}, {"type": "test", "name": "here"}]},
         {"name": "built", "steps": [{"type": "configure", "name": "here"}]},
+        {"name": "newest", "steps": [{"type": "configure", "name": "newer"}]},
     ],
     "packagePresets": [
         {"name": "there", "configurePreset": "there", "generators": ["DEB"]},
@@ -53,8 +55,9 @@ CASES = [
     (["packages"], 0, ["there there", "also-here here", "source here"]),
     (["toolchains"], 0, ["here -", "there cmake/there.cmake", "newer cmake/newer.cmake", "other -"]),
     (["debian13"], 0, ["newer cmake/newer.cmake"]),
-    (["workflows"], 0, ["there configure test package", "here configure test", "built configure"]),
-    (["builds"], 0, ["there there", "here here", "built here"]),
+    (["workflows"], 0, ["there configure test package", "here configure test", "built configure",
+                        "newest configure"]),
+    (["builds"], 0, ["there there", "here here", "built here", "newest newer tests/newer.sh"]),
     (["records", "here", "built", "there"], 0, ["build/here/results/ctest.xml", "build/there/results/ctest.xml"]),
     (["records", "nowhere"], 1, ["presets.py: no workflow preset nowhere"]),
 ]

@@ -28,11 +28,20 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${PELMO14_WINE_RUN} @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-control.in ${PELMO14_WINE_CONTROL} @ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PELMO14_WINE_RUN})
 
-# Before any Windows test program is listed at build time, and before the
-# tests run: the prefix made (about a minute the first time) and the server
-# up. The last test stops it.
-add_custom_target(wine_start ALL COMMAND ${PELMO14_WINE_CONTROL} start
-                  COMMENT "Starting wine in ${PELMO14_WINE_PREFIX}")
+# Before the tests run: the prefix made (the first time) and the server
+# up. The last test stops it. A 64-bit build lists its unit tests when it
+# is built, so it starts wine then too. A 32-bit build runs no Windows
+# program at all: its tests may have to run in an emulated machine, the
+# kernel here running no 32-bit code (tests/windows/workflow.sh, which
+# starts wine before they are listed), and a prefix made on such a kernel
+# lacks its 32-bit half.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(PELMO14_TEST_DISCOVERY PRE_TEST)
+else()
+  set(PELMO14_TEST_DISCOVERY POST_BUILD)
+  add_custom_target(wine_start ALL COMMAND ${PELMO14_WINE_CONTROL} start
+                    COMMENT "Starting wine in ${PELMO14_WINE_PREFIX}")
+endif()
 add_test(NAME wine_start COMMAND ${PELMO14_WINE_CONTROL} start)
 add_test(NAME wine_stop COMMAND ${PELMO14_WINE_CONTROL} stop)
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)

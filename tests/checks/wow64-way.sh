@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The rule that picks how the 32-bit Windows program's tests run
+# (tests/windows/workflow.sh --way), fed stand-ins for the probe of 32-bit
+# code: a kernel that makes the switch, one that ends the probe with
+# SIGSEGV, a probe that could not set itself up, and the switch forced off.
+# Usage: wow64-way.sh SOURCE_DIR
+set -uo pipefail
+workflow=$(cd "$1" && pwd)/tests/windows/workflow.sh
+source "$(dirname "$0")/row.sh"
+
+printf '#!/bin/sh\nexit 0\n' >"$scratch/switches"
+printf '#!/bin/sh\nkill -SEGV $$\n' >"$scratch/faults"
+printf '#!/bin/sh\nexit 2\n' >"$scratch/unset"
+chmod +x "$scratch"/*
+
+row "a kernel that makes the switch" \
+    --passes-line "direct and emulated: this kernel runs 32-bit code" --only \
+    -- bash "$workflow" --way "$scratch/switches"
+row "a kernel that runs no 32-bit code" \
+    --fails-line "emulated only: this kernel runs no 32-bit code: a switch to the 32-bit code selector ended with signal 11" \
+    --only -- bash "$workflow" --way "$scratch/faults"
+row "a probe that could not set itself up" \
+    --fails-line "emulated only: the probe of 32-bit code ended with status 2" --only \
+    -- bash "$workflow" --way "$scratch/unset"
+row "the direct way forced off" --fails-line "emulated only: PELMO14_WOW64 is off" --only \
+    -- env PELMO14_WOW64=off bash "$workflow" --way "$scratch/switches"
+rows_verdict
