@@ -41,6 +41,7 @@ endif()
 # The README's test command and install line follow the presets and the
 # toolchain files.
 add_test(NAME platforms COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/platforms.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(platforms PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME version_shown
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/version.sh ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
 set_tests_properties(version_shown PROPERTIES SKIP_RETURN_CODE 77)

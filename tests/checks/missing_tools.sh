@@ -3,7 +3,7 @@
 # which Debian package brings it, and ends with status 77 (skipped) where
 # a developer runs it, 1 where CI is set. Fed to need.sh (a tool that is
 # there, whose package is no program's name; one that is not), to
-# missing_tool.sh, and to a check run without its tool (without.sh), each
+# missing_tool.sh, and to checks run without their tool (without.sh), each
 # with CI unset and set.
 # Usage: missing_tools.sh SOURCE_DIR
 set -uo pipefail
@@ -31,4 +31,7 @@ rule "missing_tool.sh" "MISSING: valgrind is not installed (Debian package valgr
     sh "$checks/missing_tool.sh" valgrind valgrind
 rule "a check without its tool" "MISSING: dpkg-parsechangelog is not installed (Debian package dpkg-dev)" \
     bash "$checks/without.sh" dpkg-parsechangelog -- bash "$checks/version.sh" "$source_dir" 1.0.0
+rule "platforms without dpkg-architecture" \
+    "MISSING: dpkg-architecture is not installed (Debian package dpkg-dev)" \
+    bash "$checks/without.sh" dpkg-architecture -- bash "$checks/platforms.sh" "$source_dir"
 rows_verdict
