@@ -70,9 +70,11 @@ set(CPACK_SOURCE_IGNORE_FILES "^${source_pattern}/\\\\.git(/|$)" "^${source_patt
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   # The zip's repacking (sort-zip.py).
-  find_program(PELMO14_PYTHON python3)
-  pelmo14_require(PELMO14_PYTHON python3 python3)
-  set(CPACK_PELMO14_PYTHON ${PELMO14_PYTHON})
+  find_package(Python3 COMPONENTS Interpreter)
+  if(NOT Python3_Interpreter_FOUND)
+    message(FATAL_ERROR "python3 is not installed (Debian package python3)")
+  endif()
+  set(CPACK_PELMO14_PYTHON ${Python3_EXECUTABLE})
   set(CPACK_PACKAGE_FILE_NAME
       pelmo14-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
 else()

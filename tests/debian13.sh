@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Debian 13 (trixie), Debian's newer release, in a tree of its own that
-# mmdebstrap makes from Debian's packages: python3 and the packages of the
-# README's line for the default workflow, and for each platform whose
+# mmdebstrap makes from Debian's packages: the packages of the README's
+# line for the default workflow, and for each platform whose
 # tools come from Debian 13 (tests/presets.py debian13) its cross compiler
 # and what runs its programs (tests/toolchain.sh). Two uses:
 #   - SOURCE RECORD: the default workflow on a copy of SOURCE, outside any
@@ -72,7 +72,7 @@ while read -r _ toolchain; do
     done
 done <<<"$platforms"
 mirror=$(mirror /etc/apt) || exit 1
-packages=$(tr -s ' \n' ',' <<<"python3 $needs" | sed 's/^,//; s/,$//')
+packages=$(tr -s ' \n' ',' <<<"$needs" | sed 's/^,//; s/,$//')
 # The architectures: this machine's, and those that a package names
 # (libwine:i386).
 architectures=$(tr -s ' \n' '\n' <<<"$needs" | sed -n 's/.*:\([a-z0-9]*\)$/\1/p' | sort -u |

@@ -1,5 +1,10 @@
 include_guard(GLOBAL)
 set(PELMO14_EXPECT ${CMAKE_CURRENT_LIST_DIR}/expect.py)
+# The judge, and many checks, are Python.
+find_package(Python3 COMPONENTS Interpreter)
+if(NOT Python3_Interpreter_FOUND)
+  message(FATAL_ERROR "python3 is not installed (Debian package python3)")
+endif()
 
 # A check fed its fault, or shown what it must pass, as one row: the
 # check's command (@COPY@ in it names the copy that holds the fault), the
@@ -19,6 +24,6 @@ function(pelmo14_fault_test name)
   if(NOT arg_CHECK OR NOT wanted OR arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "pelmo14_fault_test(${name}): CHECK and one of FAILS or PASSES, and nothing else")
   endif()
-  add_test(NAME ${name} COMMAND python3 ${PELMO14_EXPECT} ${arg_FAULT} ${wanted} -- ${arg_CHECK})
+  add_test(NAME ${name} COMMAND ${Python3_EXECUTABLE} ${PELMO14_EXPECT} ${arg_FAULT} ${wanted} -- ${arg_CHECK})
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()
