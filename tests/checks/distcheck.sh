@@ -3,7 +3,7 @@
 # pelmo14-VERSION.tar.gz from the release build, checks that it holds
 # exactly the files that git tracks, unpacks it outside any git checkout
 # and there runs the default workflow on Debian 13 (tests/debian13.sh),
-# every test of it: the workflow that the test command ran on Debian 12,
+# every test of it: the workflow that the test command ran on this machine,
 # on the same bytes, with the newer release's compiler, analysers and
 # tools. readme_path, which runs the README's run command and install
 # commands there, must be among the tests that passed. Leaves the record of

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The one judge of the checks' rows: runs a check and judges it by its
 exit status first, then by what it printed, so that a check which prints
-its complaint and then exits 0 fails its tests. Every row comes here: the
-pelmo14_fault_test rows, the shell tables' through row.sh and the Python
-tables' through rows.py.
+its complaint and then exits 0 fails its tests. Every row comes here but
+expect_judge.py's, which judges this judge: the pelmo14_fault_test rows,
+the shell tables' through row.sh and the Python tables' through rows.py.
 
     expect.py [FAULT...] WANTED... -- CHECK...
 

@@ -92,4 +92,4 @@ if [ "$problems" -ne 0 ]; then
     echo "FAIL: $problems problems"
     exit 1
 fi
-echo "PASS: every toolchain file has its workflow, and its compiler in the install line's packages"
+echo "PASS: every toolchain file has its workflow, and what it needs of Debian 12 in the install line's packages"
