@@ -92,6 +92,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # The compiler whose libraries the package names (packaging/repack.cmake).
+  set(CPACK_PELMO14_CXX ${CMAKE_CXX_COMPILER})
   # What a plain install gives, and the package's own files besides
   # (cmake/Install.cmake's debian component: the lintian override).
   set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"

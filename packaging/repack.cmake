@@ -7,7 +7,8 @@
 # archive records. So:
 # - a Debian package gets an Installed-Size from its files alone, as dpkg
 #   counts it (each file's length in KiB rounded up, 1 for anything else),
-#   and is packed again, in the same order, by ar in its deterministic form
+#   names the source packages of the libraries linked into its program, and
+#   is packed again, in the same order, by ar in its deterministic form
 #   (owner 0, mode 644, time 0);
 # - a source archive is packed again with its members sorted by name, each
 #   as cpack wrote it (owner root, its mode, the stamped time);
@@ -56,8 +57,39 @@ function(pelmo14_installed_size var dir)
   set(${var} ${kib} PARENT_SCOPE)
 endfunction()
 
+# pelmo14_linked_source(VAR LIBRARY): "SOURCE (= VERSION)", the source
+# package and version of the Debian package that holds LIBRARY as the
+# build's compiler (CPACK_PELMO14_CXX) links it, as dpkg knows them now.
+function(pelmo14_linked_source var library)
+  execute_process(COMMAND "${CPACK_PELMO14_CXX}" -print-file-name=${library} OUTPUT_VARIABLE path
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  file(REAL_PATH "${path}" path)
+  execute_process(COMMAND dpkg-query -S "${path}" OUTPUT_VARIABLE owner
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE ":[^:]*$" "" owner "${owner}")
+  execute_process(COMMAND dpkg-query -W "-f=\${source:Package} (= \${source:Version})" "${owner}"
+                  OUTPUT_VARIABLE source COMMAND_ERROR_IS_FATAL ANY)
+  set(${var} "${source}" PARENT_SCOPE)
+endfunction()
+
+# pelmo14_built_using(VAR): the control fields that name what the program
+# holds statically (Debian policy 7.8): the C library, whose licence asks
+# that its source be kept, in Built-Using; GCC's runtime libraries, under
+# its runtime exception, in Static-Built-Using.
+function(pelmo14_built_using var)
+  pelmo14_linked_source(c_library libc.a)
+  set(runtime)
+  foreach(library IN ITEMS libstdc++.a libgcc.a libgcc_eh.a)
+    pelmo14_linked_source(source ${library})
+    list(APPEND runtime "${source}")
+  endforeach()
+  list(REMOVE_DUPLICATES runtime)
+  list(JOIN runtime ", " runtime)
+  set(${var} "Built-Using: ${c_library}\nStatic-Built-Using: ${runtime}\n" PARENT_SCOPE)
+endfunction()
+
 # pelmo14_repack_deb(PACKAGE): the package with its Installed-Size counted
-# from its files, packed again.
+# from its files and what it holds statically named, packed again.
 function(pelmo14_repack_deb package)
   set(work "${package}.members")
   file(REMOVE_RECURSE "${work}")
@@ -72,6 +104,8 @@ function(pelmo14_repack_deb package)
   execute_process(COMMAND tar -xpzf "${work}/control.tar.gz" -C "${work}/control" COMMAND_ERROR_IS_FATAL ANY)
   file(READ "${work}/control/control" control)
   string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control "${control}")
+  pelmo14_built_using(fields)
+  string(REPLACE "\nDescription: " "\n${fields}Description: " control "${control}")
   file(WRITE "${work}/control/control" "${control}")
   pelmo14_pack_tar("${work}/control.tar.gz" "${work}/control" "${control_members}")
   file(REMOVE "${package}")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a release build, checks its architecture
 # against the build's compiler (check-architecture.sh), its folder's
-# SHA256SUMS with sha256sum -c, and the package with lintian (errors and
-# warnings fail, overrides are shown), lists it, and runs the program
+# SHA256SUMS with sha256sum -c, the package with lintian (errors and
+# warnings fail, overrides are shown) and the source packages that it says
+# its program holds, lists it, and runs the program
 # unpacked from it (run-unpacked.sh), through RUNNER (an emulator) for a
 # package of another machine, and says what hardening the program has
 # (tests/checks/hardening.sh; READELF and NM name the toolchain's tools).
@@ -39,6 +40,21 @@ check() {
     report=$(lintian --fail-on none --show-overrides "$deb" 2>&1 | { grep -v 'running with root privileges' || true; })
     echo "$report"
     ! grep -q '^[EW]: ' <<<"$report" || { echo "FAIL: lintian"; exit 1; }
+
+    # What the program holds statically, named as Debian's policy asks:
+    # each source package at a version that dpkg has installed here.
+    echo "== built using"
+    local field value source version installed
+    installed=$(dpkg-query -W -f '${source:Package} ${source:Version}\n')
+    for field in Built-Using Static-Built-Using; do
+        value=$(dpkg-deb -f "$deb" "$field")
+        echo "$field: $value"
+        [ -n "$value" ] || { echo "FAIL: no $field"; exit 1; }
+        while read -r source version; do
+            grep -qxF "$source $version" <<<"$installed" ||
+                { echo "FAIL: $field names $source $version, which nothing installed here is built from"; exit 1; }
+        done < <(tr ',' '\n' <<<"$value" | sed 's/^ *\([^ ]*\) (= \([^)]*\))$/\1 \2/')
+    done
 
     echo "== contents"
     dpkg-deb -c "$deb"
