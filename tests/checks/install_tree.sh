@@ -4,8 +4,9 @@
 # package's own documentation files (the lintian override is the Debian
 # package's alone); the installed program ends empty input with status 1,
 # through RUNNER (an emulator) for another machine's program. Windows, as
-# its zip holds it: the program, the Windows README and the licence as
-# LICENSE.txt, both texts with CR LF line ends.
+# its zip holds it: the program, the Windows README, the licence as
+# LICENSE.txt and the notices of what the program holds (winpthreads'
+# among them), the texts with CR LF line ends.
 # Usage: install_tree.sh BUILD_DIR linux|windows [RUNNER]
 set -euo pipefail
 platform=$2
@@ -23,6 +24,7 @@ linux)
     ;;
 windows)
     expected='./LICENSE.txt
+./NOTICES.txt
 ./README.txt
 ./pelmo14.exe'
     ;;
@@ -44,7 +46,9 @@ if [ "$platform" = linux ]; then
     fi
     gzip -t "$prefix/share/man/man1/pelmo14.1.gz" "$prefix/share/doc/pelmo14/changelog.gz"
 else
-    for text in README.txt LICENSE.txt; do
+    grep -q '^Files: mingw-w64-libraries/winpthreads/' "$prefix/NOTICES.txt" ||
+        { echo "FAIL: NOTICES.txt lacks winpthreads' notice"; exit 1; }
+    for text in README.txt LICENSE.txt NOTICES.txt; do
         if grep -q $'[^\r]$' "$prefix/$text" || ! grep -q $'\r$' "$prefix/$text"; then
             echo "FAIL: $text has a line that does not end with CR LF"
             exit 1
