@@ -57,16 +57,12 @@ function(pelmo14_installed_size var dir)
   set(${var} ${kib} PARENT_SCOPE)
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/linked.cmake)
 # pelmo14_linked_source(VAR LIBRARY): "SOURCE (= VERSION)", the source
 # package and version of the Debian package that holds LIBRARY as the
 # build's compiler (CPACK_PELMO14_CXX) links it, as dpkg knows them now.
 function(pelmo14_linked_source var library)
-  execute_process(COMMAND "${CPACK_PELMO14_CXX}" -print-file-name=${library} OUTPUT_VARIABLE path
-                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  file(REAL_PATH "${path}" path)
-  execute_process(COMMAND dpkg-query -S "${path}" OUTPUT_VARIABLE owner
-                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX REPLACE ":[^:]*$" "" owner "${owner}")
+  pelmo14_linked_package(owner "${CPACK_PELMO14_CXX}" ${library})
   execute_process(COMMAND dpkg-query -W "-f=\${source:Package} (= \${source:Version})" "${owner}"
                   OUTPUT_VARIABLE source COMMAND_ERROR_IS_FATAL ANY)
   set(${var} "${source}" PARENT_SCOPE)

@@ -5,14 +5,10 @@
 # every copy: mingw-w64's C runtime and winpthreads. (GCC's runtime
 # libraries, under its runtime exception, ask for none.) The compiler
 # (COMPILER) says which files it links; dpkg, which packages hold them.
+include(${CMAKE_CURRENT_LIST_DIR}/../linked.cmake)
 set(packages)
 foreach(library IN ITEMS libmingw32.a libmingwex.a libwinpthread.a)
-  execute_process(COMMAND "${COMPILER}" -print-file-name=${library} OUTPUT_VARIABLE path
-                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  file(REAL_PATH "${path}" path)
-  execute_process(COMMAND dpkg-query -S "${path}" OUTPUT_VARIABLE owner
-                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX REPLACE ":[^:]*$" "" owner "${owner}")
+  pelmo14_linked_package(owner "${COMPILER}" ${library})
   list(APPEND packages "${owner}")
 endforeach()
 list(REMOVE_DUPLICATES packages)
