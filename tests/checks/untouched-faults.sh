@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The check that nothing was written into the source tree, fed scratch
 # checkouts recorded clean and then given one thing each: a new file, a
-# new file in a new folder, an ignored file; and what it must pass: a file
+# new file in a new folder, an ignored file, a folder called build below the
+# top, a folder that git cannot read; and what it must pass: a file
 # under build/, a tracked file changed (the developer's), and a file that
 # was there when the record was made.
 # Usage: untouched-faults.sh SOURCE_DIR
@@ -41,6 +42,13 @@ untouched changed passes "PASS: nothing written into the source tree but build/"
 checkout in-build
 mkdir -p "$scratch/in-build/build/more" && touch "$scratch/in-build/build/more/made"
 untouched in-build passes "PASS: nothing written into the source tree but build/"
+checkout build-below
+mkdir -p "$scratch/build-below/tests/build" && touch "$scratch/build-below/tests/build/made"
+touch "$scratch/build-below/tests/kept"
+git -C "$scratch/build-below" add tests/kept
+untouched build-below fails "!! tests/build/"
+mkdir -p "$scratch/no-repository"
+untouched no-repository fails "FAIL: git cannot tell what $scratch/no-repository holds"
 checkout there-before
 touch "$scratch/there-before/note"
 bash "$check" --record "$scratch/there-before" "$scratch/there-before.before"

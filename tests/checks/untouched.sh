@@ -8,16 +8,20 @@
 #        untouched.sh --record SOURCE_DIR BEFORE
 set -euo pipefail
 # status DIR: one line a file or folder that git does not track, ignored
-# or not, unquoted, build/ left out.
+# or not, unquoted, build/ left out; where git cannot read DIR (not a
+# repository, or one it refuses), a refusal.
 status() {
-    git -C "$1" status --porcelain -z --ignored | tr '\0' '\n' | grep -E '^(\?\?|!!) ' |
-        grep -v '^!! build/$' || true
+    local listing
+    listing=$(git -C "$1" status --porcelain -z --ignored | tr '\0' '\n') ||
+        { echo "FAIL: git cannot tell what $1 holds" >&2; exit 1; }
+    grep -E '^(\?\?|!!) ' <<<"$listing" | grep -v '^!! build/$' || true
 }
 if [ "$1" = --record ]; then
     status "$2" >"$3"
     exit 0
 fi
-new=$(comm -13 <(sort "$2") <(status "$1" | sort) | grep . || true)
+now=$(status "$1")
+new=$(comm -13 <(sort "$2") <(sort <<<"$now") | grep . || true)
 if [ -n "$new" ]; then
     echo "FAIL: written into the source tree since the build was configured:"
     echo "$new"
