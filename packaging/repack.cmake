@@ -100,8 +100,13 @@ function(pelmo14_repack_deb package)
   execute_process(COMMAND tar -xpzf "${work}/control.tar.gz" -C "${work}/control" COMMAND_ERROR_IS_FATAL ANY)
   file(READ "${work}/control/control" control)
   string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control "${control}")
-  pelmo14_built_using(fields)
-  string(REPLACE "\nDescription: " "\n${fields}Description: " control "${control}")
+  # A package whose build names no compiler holds no program of ours (the
+  # repacking's own test packs such a one); check-deb.sh wants the fields
+  # in every package of the project.
+  if(CPACK_PELMO14_CXX)
+    pelmo14_built_using(fields)
+    string(REPLACE "\nDescription: " "\n${fields}Description: " control "${control}")
+  endif()
   file(WRITE "${work}/control/control" "${control}")
   pelmo14_pack_tar("${work}/control.tar.gz" "${work}/control" "${control_members}")
   file(REMOVE "${package}")
