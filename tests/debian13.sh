@@ -94,7 +94,12 @@ if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $architectures $packages" 
     mkdir -p "$root"
     echo "== mmdebstrap $suite, $architectures ($packages)"
     start=$(date +%s)
+    # The kernel's package makes an initramfs as it is installed, which
+    # nothing boots (tests/windows/machine.sh makes its own): the smallest
+    # one, of no modules, so that the tree is made sooner.
     mmdebstrap --quiet --mode=unshare --variant=apt --format=tar --architectures="$architectures" \
+        --setup-hook='mkdir -p "$1/etc/initramfs-tools/conf.d" &&
+            echo MODULES=list >"$1/etc/initramfs-tools/conf.d/modules.conf"' \
         --include="$packages" \
         "$suite" "$work/root.tar" "$mirror" ||
         { echo "FAIL: mmdebstrap could not make the Debian 13 tree"; exit 1; }
