@@ -15,9 +15,7 @@
 # a failed case; a failure anywhere fails the run. Exits 0 only when all
 # is well. Needs no root.
 # Steps that work in different build folders run side by side, one for
-# each processor (-j N sets it): each step has phases that keep one
-# processor or none busy (configure, packaging, a 32-bit Windows prefix
-# made in the emulated machine), which another step then fills. The
+# each four processors (at least one at a time; -j N sets it); the
 # workflows of one build folder run in turn.
 # With STEP arguments, runs those commands in turn in place of the usual
 # steps (the workflows they name give the records to count).
@@ -25,7 +23,7 @@
 set -uo pipefail
 tests_dir=$(cd "$(dirname "$0")" && pwd)
 cd "$tests_dir/.."
-at_once=$(nproc)
+at_once=$(($(nproc) / 4))
 if [ "${1:-}" = -j ]; then
     at_once=$2
     shift 2
