@@ -38,10 +38,9 @@ kernels=(/boot/vmlinuz-*)
 kernel=${kernels[-1]}
 [ -f "$kernel" ] || { echo "machine.sh: no kernel in /boot (Debian's linux-image-amd64)" >&2; exit 1; }
 version=${kernel#/boot/vmlinuz-}
-for tool in qemu-system-x86_64:qemu-system-x86 mkinitramfs:initramfs-tools; do
-    command -v "${tool%%:*}" >/dev/null ||
-        { echo "machine.sh: no ${tool%%:*} (Debian's ${tool#*:})" >&2; exit 1; }
-done
+source "$here/../checks/need.sh"
+need qemu-system-x86_64 qemu-system-x86
+need mkinitramfs initramfs-tools
 
 # The initramfs: what mkinitramfs makes with this configuration, the
 # modules that mount the root listed and our boot script in place of the
