@@ -95,8 +95,8 @@ if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $architectures $packages" 
     echo "== mmdebstrap $suite, $architectures ($packages)"
     start=$(date +%s)
     # The kernel's package makes an initramfs as it is installed, which
-    # nothing boots (tests/windows/machine.sh makes its own): the smallest
-    # one, of no modules, so that the tree is made sooner.
+    # nothing boots (tests/windows/machine.sh makes its own): one of no
+    # modules, the least work.
     mmdebstrap --quiet --mode=unshare --variant=apt --format=tar --architectures="$architectures" \
         --setup-hook='mkdir -p "$1/etc/initramfs-tools/conf.d" &&
             echo MODULES=list >"$1/etc/initramfs-tools/conf.d/modules.conf"' \

@@ -17,6 +17,7 @@
 #        workflow.sh --tests PRESET [CTEST_OPTION...]
 set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+here=$source_dir/tests/windows
 
 # way PROBE: "direct and emulated: WHY" (status 0) or "emulated only: WHY"
 # (status 1), from PROBE's status: 0 when it ran its 32-bit code.
@@ -72,17 +73,18 @@ for step in $steps; do
     build) cmake --build --preset "$preset" || exit ;;
     package) cpack --preset "$preset" || exit ;;
     test)
-        cc -O2 -o "$build/far-return" tests/windows/far_return.c || exit
+        cc -O2 -o "$build/far-return" "$here/far_return.c" || exit
         decision=$(way "$build/far-return")
         direct=$?
         echo "== the 32-bit program's tests: $decision"
         tested=0
         if [ "$direct" -eq 0 ]; then
             echo "== under wine's WoW64, directly (record: direct.xml)"
-            bash "$source_dir/tests/windows/workflow.sh" --tests "$preset" --output-junit "$build/test-results/direct.xml" || tested=$?
+            bash "$here/workflow.sh" --tests "$preset" --output-junit "$build/test-results/direct.xml" ||
+                tested=$?
         fi
         echo "== in the emulated x86-64 machine"
-        bash tests/windows/machine.sh "$source_dir" bash "$source_dir/tests/windows/workflow.sh" --tests "$preset" || tested=$?
+        bash "$here/machine.sh" "$source_dir" bash "$here/workflow.sh" --tests "$preset" || tested=$?
         [ "$tested" -eq 0 ] || exit "$tested"
         ;;
     *) echo "workflow.sh: a step of type $step" >&2; exit 1 ;;
