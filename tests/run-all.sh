@@ -8,12 +8,11 @@
 # the names of the steps that failed and, on its last line, the count of
 # every test case that ran, from the runners' own records
 # (tests/checks/count-results.py): one CTest record per test step of the
-# workflows, and the records that runs inside those steps leave beside
-# them (the source archive's own, the 32-bit Windows program's direct
-# run). Records of an earlier run are deleted first and never count; a
-# missing, stale or broken record, and each step that failed, counts as
-# a failed case; a failure anywhere fails the run. Exits 0 only when all
-# is well. Needs no root.
+# workflows, and any other record that a step leaves beside them. Records
+# of an earlier run are deleted first and never count; each step that
+# failed is one failed case more (count-results.py says how the records
+# count); a failure anywhere fails the run. Exits 0 only when all is
+# well. Needs no root.
 # Steps that work in different build folders run side by side, one for
 # each four processors (at least one at a time; -j N sets it); the
 # workflows of one build folder run in turn.
