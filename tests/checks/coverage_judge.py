@@ -7,7 +7,8 @@ source of the build with no data, a header that holds code with no data
 report, with a stand-in for gcovr: a line or a branch that never ran
 (gcovr's status where the thresholds that the report sets are not met),
 and gcovr failing otherwise. Each must fail with its own message, never
-a traceback; whole data must pass.
+a traceback; whole data must pass. The stand-in is held to failing only
+the threshold of 100.
 
 Usage: coverage_judge.py SOURCE_DIR
 """
@@ -114,6 +115,12 @@ sys.exit(status)
         ("gcovr: a branch never taken", {"STAND_IN_MISSES": "branch"}, 1, not_whole),
         ("gcovr fails otherwise", {"STAND_IN_STATUS": "1"}, 1, "FAIL: gcovr (status 1)"),
     ]
+    # The stand-in itself: a miss fails only the threshold of 100, so that
+    # the report's own threshold is held to 100.
+    for threshold, wanted in [("100", 2), ("99", 0)]:
+        problems += row(f"the stand-in: a line never run, under {threshold}",
+                        [gcovr, "--json", os.path.join(scratch, "out.json"), "--fail-under-line", threshold],
+                        "passes", [], {"status": wanted}, env={**os.environ, "STAND_IN_MISSES": "line"})
     build = os.path.join(scratch, "build")
     for name, env, wanted, expected in STAND_IN:
         problems += row(f"{name}, with '{expected}'",

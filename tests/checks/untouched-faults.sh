@@ -4,10 +4,13 @@
 # new file in a new folder, an ignored file, a folder called build below the
 # top, a folder that git cannot read; and what it must pass: a file
 # under build/, a tracked file changed (the developer's), and a file that
-# was there when the record was made.
+# was there when the record was made. Also whether a build guards its
+# checkout at all (checkout.cmake): in a git worktree, whose .git is a
+# file, it does; outside a checkout it does not.
 # Usage: untouched-faults.sh SOURCE_DIR
 set -uo pipefail
-check=$(cd "$1" && pwd)/tests/checks/untouched.sh
+checks=$(cd "$1" && pwd)/tests/checks
+check=$checks/untouched.sh
 source "$(dirname "$0")/row.sh"
 
 # checkout NAME: a committed checkout whose state is recorded, with a
@@ -53,4 +56,17 @@ checkout there-before
 touch "$scratch/there-before/note"
 bash "$check" --record "$scratch/there-before" "$scratch/there-before.before"
 untouched there-before passes "PASS: nothing written into the source tree but build/"
+
+# guarded NAME LINE: a project that takes checkout.cmake, in folder NAME,
+# says LINE of its guard when it is configured.
+guarded() {
+    printf '%s\n' "cmake_minimum_required(VERSION 3.25)" "project(guarded NONE)" \
+        "include($checks/checkout.cmake)" 'message(STATUS "guard ${PELMO14_GUARD_CHECKOUT}")' \
+        >"$scratch/$1/CMakeLists.txt"
+    row "$1: $2" --passes-line "-- $2" -- cmake -S "$scratch/$1" -B "$scratch/$1-build"
+}
+git -C "$scratch/changed" worktree add --quiet "$scratch/worktree"
+guarded worktree "guard ON"
+mkdir -p "$scratch/no-checkout"
+guarded no-checkout "guard OFF"
 rows_verdict
