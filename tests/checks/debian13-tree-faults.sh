@@ -5,7 +5,8 @@
 # Fed, in a scratch copy of what the script reads, with a stand-in for
 # mmdebstrap that makes a tree of bash and env alone (this machine's): no
 # tree yet, a tree of the same list, a tree of another list, a tree whose
-# lock another run holds, and a command run with each variable set.
+# lock another run holds, a command run with each variable set, and a
+# tree kept while a command runs in it.
 # With --run, the rows of a command run in the tree, alone: they need a
 # user namespace, which a chrooted process cannot make (status 77 there).
 # Usage: debian13-tree-faults.sh SOURCE_DIR [--run]
@@ -38,19 +39,19 @@ printf '#!/bin/sh\nexit 1\n' >"$scratch/bin/newuidmap"
 chmod +x "$scratch/bin/newuidmap"
 # The script with the stand-ins first on the PATH.
 check=(env PATH="$scratch/bin:$PATH" bash "$copy/tests/debian13.sh")
-# tree NAME WANTED...: the tree made or kept, then the status as a line.
+# tree NAME WANTED...: the tree made or kept.
 tree() {
     local name=$1
     shift
-    row "$name" "$@" -- bash -c '"$@" --tree; echo "status $?"' tree "${check[@]}"
+    row "$name" --status 0 "$@" -- "${check[@]}" --tree
 }
 
 if [ "${2:-}" = --run ]; then
     # A run is in a user namespace, which the kernel refuses to a chrooted
     # process (as in the Debian 13 tree, where the source archive's tests
     # run): there these rows cannot run.
-    unshare --map-root-user true 2>/dev/null ||
-        { echo "SKIPPED: no user namespace can be made here"; exit 77; }
+    source "$(dirname "$0")/namespace.sh"
+    need_namespace
     "${check[@]}" --tree >/dev/null ||
         { echo "FAIL: the stand-in tree was not made"; exit 1; }
     # run VARIABLE: a command in the tree prints VARIABLE, set here to
@@ -61,17 +62,24 @@ if [ "${2:-}" = --run ]; then
     }
     run CI
     run SOURCE_DATE_EPOCH
+    # The lock is the making's alone: a command that runs in the tree does
+    # not hold it.
+    # (The tree has bash alone: the command waits on a pipe of its own.)
+    mkfifo "$scratch/pipe"
+    "${check[@]}" --run "$scratch" bash -c "read -t 5 <>$scratch/pipe" &
+    sleep 0.5
+    row "a tree kept while a command runs in it" --status 0 --only -- timeout 2 "${check[@]}" --tree
+    wait
     rows_verdict
     exit
 fi
 
-tree "no tree yet" --passes "^made in [0-9]+ s$" --passes-line "status 0"
-tree "a tree of the same list" --passes-line "status 0" --only
+tree "no tree yet" --passes "^made in [0-9]+ s$"
+tree "a tree of the same list" --only
 echo "trixie amd64 another-package" >"$copy/build/debian13/packages"
-tree "a tree of another list" --passes "^made in [0-9]+ s$" --passes-line "status 0"
+tree "a tree of another list" --passes "^made in [0-9]+ s$"
 flock "$copy/build/debian13.lock" sleep 5 &
 sleep 0.5
-row "a tree whose lock another run holds" --passes-line "status 124" --only \
-    -- bash -c 'timeout 2 "$@" --tree; echo "status $?"' tree "${check[@]}"
+row "a tree whose lock another run holds" --status 124 --only -- timeout 2 "${check[@]}" --tree
 wait
 rows_verdict

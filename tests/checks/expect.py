@@ -14,14 +14,16 @@ WANTED, one or more, all of one mode:
     --passes-line TEXT   the check exits 0 and prints the line TEXT, whole
     --last               the last line wanted is the output's last line
     --only               the output is the lines wanted, in order, no more
+    --status N           the check ends with status N, whatever the mode
+                         says (with lines wanted or alone): so 77 is then
+                         a status wanted, not a skip
 A refusal is a status from 1 to 125 other than 77. A check that could not
 run a command (126, 127), that died by a signal, or whose shell reports a
 child's death (128 and up) gave no verdict: the test fails, whatever it
-printed. Status 77 is a check's way of saying that a tool it needs is
-missing (in its own words, which no fault's line matches): the test is
-then skipped (exit 77, the test's SKIP_RETURN_CODE), and fails where CI is
-set, since CI installs every tool. Output is standard output and error
-together.
+printed. Status 77 is a check's skip, with its reason in its own words,
+where it lacks a tool (need.sh, which refuses in CI instead) or cannot run
+here: the test is skipped (exit 77, the test's SKIP_RETURN_CODE), CI or
+not. Output is standard output and error together.
 
 The FAULT is a copy of one file with changes, made in a scratch folder
 under the file's own name; "@COPY@" in CHECK's words names the copy:
@@ -42,7 +44,7 @@ import subprocess
 import sys
 import tempfile
 
-MISSING_TOOL = 77
+SKIP = 77
 
 
 WANTS = {"--fails": ("fails", "regex"), "--fails-line": ("fails", "line"),
@@ -52,9 +54,9 @@ WANTS = {"--fails": ("fails", "regex"), "--fails-line": ("fails", "line"),
 def parse(words):
     """(changes, mode, wanted, flags, command) from the words, or exits with
     usage; WANTED holds (kind, text) pairs, FLAGS the modifiers given."""
-    changes, mode, wanted, flags = [], None, [], set()
+    changes, mode, wanted, flags = [], None, [], {}
     takes = {"--copy": 1, "--in-lines-with": 1, "--replace": 2, "--replace-first": 2,
-             "--add-to-archive": 2, "--last": 0, "--only": 0, **{w: 1 for w in WANTS}}
+             "--add-to-archive": 2, "--last": 0, "--only": 0, "--status": 1, **{w: 1 for w in WANTS}}
     while words and words[0] != "--":
         option, words = words[0], words[1:]
         if option not in takes or len(words) < takes[option]:
@@ -66,11 +68,15 @@ def parse(words):
             mode = WANTS[option][0]
             wanted.append((WANTS[option][1], values[0]))
         elif option in ("--last", "--only"):
-            flags.add(option[2:])
+            flags[option[2:]] = True
+        elif option == "--status":
+            if not values[0].isdigit():
+                sys.exit(f"expect.py: --status takes a status, not {values[0]!r}")
+            flags["status"] = int(values[0])
         else:
             changes.append((option, values))
-    if mode is None or not words[1:]:
-        sys.exit("expect.py: no --fails or --passes, or no command after --")
+    if (mode is None and "status" not in flags) or not words[1:]:
+        sys.exit("expect.py: no --fails, --passes or --status, or no command after --")
     if "only" in flags and any(kind != "line" for kind, _ in wanted):
         sys.exit("expect.py: --only takes whole lines (--fails-line, --passes-line)")
     return changes, mode, wanted, flags, words[1:]
@@ -135,13 +141,20 @@ def missing(wanted, lines, flags):
 
 def verdict(mode, wanted, status, out, flags=()):
     """(exit status of the test, the line that says why) for a check that
-    ended with STATUS after printing OUT."""
-    if status == MISSING_TOOL:
-        return (1 if os.environ.get("CI") else MISSING_TOOL), "skipped: the check says a tool it needs is missing"
+    ended with STATUS after printing OUT; FLAGS as parse gives them, or
+    their names alone."""
+    flags = flags if isinstance(flags, dict) else dict.fromkeys(flags, True)
+    lack = missing(wanted, out.splitlines(), flags)
+    if "status" in flags:
+        if status != flags["status"] or lack:
+            return 1, f"FAIL: wanted status {flags['status']}{' and ' + (lack or shown(wanted)) if wanted else ''}" \
+                      f", got status {status}"
+        return 0, f"ok: the check ended with status {status}"
+    if status == SKIP:
+        return SKIP, "skipped: the check cannot run here (status 77), and says why"
     if status < 0 or status > 125:
         how = f"died by signal {-status}" if status < 0 else f"ended with status {status}"
         return 1, f"FAIL: the check {how}: no verdict"
-    lack = missing(wanted, out.splitlines(), set(flags))
     if mode == "fails":
         if status == 0:
             return 1, f"FAIL: the check exited 0 with its fault present (wanted {shown(wanted)})"

@@ -2,9 +2,9 @@
 """The fault tests' runner (tests/checks/expect.py) fed the checks it exists to
 catch: one that prints its complaint and exits 0, one that fails for
 another reason, one that prints its complaint but could not run a command
-(127) or died by a signal, one whose tool is missing (where a developer
-runs it, and in CI), a fault that the copy would not hold, and lines
-wanted whole, alone or last. Each row: what the check
+(127) or died by a signal, one that skips (where a developer runs it,
+and in CI), a fault that the copy would not hold, lines wanted whole,
+alone or last, and a status wanted. Each row: what the check
 does, how the runner must end, and a line its output must hold.
 
 Usage: expect_judge.py SOURCE_DIR [RUNNER]
@@ -59,10 +59,10 @@ CASES = [
      False, 1, "FAIL: the check died by signal 9: no verdict"),
     ("passes, then dies by a signal", ["--passes", "^shown$"] + check("echo shown; kill -TERM $$"),
      False, 1, "FAIL: the check died by signal 15: no verdict"),
-    ("its tool missing", ["--fails", "^FAIL: bad"] + check("echo 'tool is not installed'; exit 77"), False, 77,
-     "skipped: the check says a tool it needs is missing"),
-    ("its tool missing in CI", ["--fails", "^FAIL: bad"] + check("echo 'tool is not installed'; exit 77"), True, 1,
-     "skipped: the check says a tool it needs is missing"),
+    ("skips", ["--fails", "^FAIL: bad"] + check("echo 'cannot run here'; exit 77"), False, 77,
+     "skipped: the check cannot run here (status 77), and says why"),
+    ("skips in CI", ["--fails", "^FAIL: bad"] + check("echo 'cannot run here'; exit 77"), True, 77,
+     "skipped: the check cannot run here (status 77), and says why"),
     # The copy holds "ab" and "ac", one to a line; the check prints it.
     ("the first replaced", ["--copy", "@FILE@", "--replace-first", "a", "X", "--fails", "^FAIL: Xb"]
      + check("echo \"FAIL: $(cat \"$1\")\"; exit 1"), False, 0, "ac"),
@@ -102,8 +102,19 @@ CASES = [
      "FAIL: the check ended with status 126: no verdict"),
     ("says FAIL and exits 128", ["--fails", "^FAIL: bad"] + check("echo 'FAIL: bad'; exit 128"), False, 1,
      "FAIL: the check ended with status 128: no verdict"),
-    ("a passing check's tool missing", ["--passes", "^shown$"] + check("echo shown; exit 77"), False, 77,
-     "skipped: the check says a tool it needs is missing"),
+    ("a passing check skips", ["--passes", "^shown$"] + check("echo shown; exit 77"), False, 77,
+     "skipped: the check cannot run here (status 77), and says why"),
+    # A status wanted is the verdict, 77 and 0 too, with the lines wanted.
+    ("ends with the status wanted", ["--status", "77", "--passes-line", "a"] + check("echo a; exit 77"), True, 0,
+     "ok: the check ended with status 77"),
+    ("ends with another status", ["--status", "77", "--passes-line", "a"] + check("echo a; exit 1"), False, 1,
+     "FAIL: wanted status 77 and the line 'a', got status 1"),
+    ("ends with 0 for a status wanted", ["--status", "3"] + check("exit 0"), False, 1,
+     "FAIL: wanted status 3, got status 0"),
+    ("the status wanted, not the line", ["--status", "3", "--fails-line", "a"] + check("echo b; exit 3"),
+     False, 1, "FAIL: wanted status 3 and the line 'a', got status 3"),
+    ("the status wanted, then a signal", ["--status", "0"] + check("kill -KILL $$"), False, 1,
+     "FAIL: wanted status 0, got status -9"),
     ("--fails and --passes together", ["--fails", "^a", "--passes", "^b"] + check("echo a; exit 1"), False, 1,
      "expect.py: --fails and --passes together"),
     ("--only with a pattern", ["--fails", "^a", "--only"] + check("echo a; exit 1"), False, 1,
@@ -145,6 +156,11 @@ WAYS = {
 for way, command in WAYS.items():
     for script, holds in TABLE_CASES:
         problems += row(f"{way}: {script}", command(script), 0 if holds else 1, "ok: r" if holds else "FAIL: r")
+
+# row.sh's scratch folder is gone when its table ends.
+problems += row("row.sh: the scratch folder removed", ["bash", "-c", 'left=$(bash -c \'source "$0/row.sh"; '
+                'echo "$scratch"\' "$1") && if [ -e "$left" ]; then echo "left: $left"; else echo removed; fi',
+                "table", checks], 0, "removed")
 
 # rows.py alone: the flags reach the judge (--only: the line wanted and no
 # other), and a traceback fails a row whatever the status and lines.

@@ -11,11 +11,12 @@ endif()
 # fault (tests/checks/expect.py's options: a copy of a file with changes),
 # and the line the check must print. With FAILS, the test passes only when
 # the check refuses (a status from 1 to 125) with a line matching it; with
-# PASSES, only when the check exits 0 with one. A check whose tool is
-# missing (status 77) is skipped with its reason, and fails in CI.
-#   pelmo14_fault_test(NAME CHECK command... [FAULT option...] FAILS|PASSES regex)
+# PASSES, only when the check exits 0 with one; with STATUS too, only when
+# it ends with that status and prints it. A check that cannot run here, or
+# lacks a tool where CI is not set (status 77), is skipped with its reason.
+#   pelmo14_fault_test(NAME CHECK command... [FAULT option...] [STATUS n] FAILS|PASSES regex)
 function(pelmo14_fault_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FAILS;PASSES" "CHECK;FAULT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FAILS;PASSES;STATUS" "CHECK;FAULT")
   if(arg_FAILS AND NOT arg_PASSES)
     set(wanted --fails ${arg_FAILS})
   elseif(arg_PASSES AND NOT arg_FAILS)
@@ -23,6 +24,9 @@ function(pelmo14_fault_test name)
   endif()
   if(NOT arg_CHECK OR NOT wanted OR arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "pelmo14_fault_test(${name}): CHECK and one of FAILS or PASSES, and nothing else")
+  endif()
+  if(DEFINED arg_STATUS)
+    list(APPEND wanted --status ${arg_STATUS})
   endif()
   add_test(NAME ${name} COMMAND ${Python3_EXECUTABLE} ${PELMO14_EXPECT} ${arg_FAULT} ${wanted} -- ${arg_CHECK})
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)

@@ -4,7 +4,8 @@
 # a developer runs it, 1 where CI is set. Fed to need.sh (a tool that is
 # there, whose package is no program's name; one that is not), to
 # missing_tool.sh, and to checks run without their tool (without.sh), each
-# with CI unset and set; and the stand-in for a test that cannot run here.
+# with CI unset and set; and the stand-in for a test that cannot run here,
+# with the namespace question that ends in it.
 # Usage: missing_tools.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -13,17 +14,13 @@ source "$(dirname "$0")/row.sh"
 
 # rule NAME MISSING_LINE COMMAND...: with CI unset, COMMAND prints the
 # line and ends with 77; with CI set (to anything: CI's own true, or 1),
-# with 1. Its status is printed as a line, so that the judge does not take
-# 77 for its own skip.
-status='"$@"; echo "status $?"'
+# with 1.
 rule() {
     local name=$1 line=$2 ci
     shift 2
-    row "$name" --passes-line "$line" --passes-line "status 77" --only -- \
-        env -u CI bash -c "$status" status "$@"
+    row "$name" --status 77 --passes-line "$line" --only -- env -u CI "$@"
     for ci in true 1; do
-        row "$name, with CI=$ci" --passes-line "$line" --passes-line "status 1" --only -- \
-            env CI=$ci bash -c "$status" status "$@"
+        row "$name, with CI=$ci" --status 1 --passes-line "$line" --only -- env CI=$ci "$@"
     done
 }
 
@@ -38,10 +35,16 @@ rule "a check without its tool" "MISSING: dpkg-parsechangelog is not installed (
 rule "platforms without dpkg-architecture" \
     "MISSING: dpkg-architecture is not installed (Debian package dpkg-dev)" \
     bash "$checks/without.sh" dpkg-architecture -- bash "$checks/platforms.sh" "$source_dir"
-# A test that cannot run here is skipped with its reason, in CI too.
+# A test that cannot run here is skipped with its reason, in CI too; so is
+# one that needs a user namespace where none can be made.
+namespace='source "$1"; need_namespace; echo made'
 for ci in "" true; do
-    row "cannot_run.sh${ci:+, with CI=$ci}" --passes-line "cannot run here: no such thing here" \
-        --passes-line "status 77" --only -- env CI=$ci bash -c "$status" status \
-        sh "$source_dir/tests/cannot_run.sh" "no such thing here"
+    row "cannot_run.sh${ci:+, with CI=$ci}" --status 77 --passes-line "cannot run here: no such thing here" \
+        --only -- env CI=$ci sh "$source_dir/tests/cannot_run.sh" "no such thing here"
+    row "need_namespace where none can be made${ci:+, with CI=$ci}" --status 77 \
+        --passes-line "cannot run here: no user namespace can be made here" --only -- \
+        env CI=$ci bash "$checks/with-stand-in.sh" unshare "exit 1" -- bash -c "$namespace" namespace "$checks/namespace.sh"
 done
+row "need_namespace where one can be made" --passes-line made --only -- \
+    bash "$checks/with-stand-in.sh" unshare "exit 0" -- bash -c "$namespace" namespace "$checks/namespace.sh"
 rows_verdict

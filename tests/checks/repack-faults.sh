@@ -39,8 +39,8 @@ PROJECT
 # The packing is on a tmpfs, mounted in a user namespace of its own: tmpfs
 # lists a folder in the order its files were made, where ext4 lists them
 # by a hash of their names, the same in every order.
-unshare --map-root-user --mount true 2>/dev/null ||
-    { echo "SKIPPED: no user namespace can be made here, to mount a tmpfs in"; exit 77; }
+source "$(dirname "$0")/namespace.sh"
+need_namespace
 # pack NAME ORDER REPACK: the project's packages, made on the tmpfs, copied
 # to $scratch/NAME.
 pack='cmake -S "$1" -B "$2/build" -DORDER="$4" -DREPACK="$5" >/dev/null &&
