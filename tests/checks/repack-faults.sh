@@ -5,8 +5,10 @@
 # the other, so that the staged folder lists them in that order. Each
 # package must come out the same both times, and the Debian package's
 # Installed-Size must count its files alone (dpkg's way) whatever its
-# folders' sizes. Without the repacking the archives differ, and the size
-# counts the folders: the faults are fed.
+# folders' sizes, a symbolic link as one. Without the repacking the
+# archives differ, and the size counts the folders: the faults are fed.
+# The packer is not root (uid 1000 in a namespace of its own): each
+# member must still be root's.
 # Usage: repack-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
@@ -18,12 +20,14 @@ mkdir -p "$project"
 printf 'a' >"$project/a.txt"
 head -c 1500 /dev/zero | tr '\0' b >"$project/b.txt"
 head -c 3000 /dev/zero | tr '\0' c >"$project/c.txt"
+ln -s c.txt "$project/d.txt"
 cat >"$project/CMakeLists.txt" <<'PROJECT'
 cmake_minimum_required(VERSION 3.25)
 project(repack NONE)
 foreach(name IN LISTS ORDER)
   install(FILES ${name}.txt DESTINATION share/repack)
 endforeach()
+install(FILES d.txt DESTINATION share/repack)
 set(CPACK_PACKAGE_NAME repack)
 set(CPACK_PACKAGE_VERSION 1.0)
 set(CPACK_PACKAGE_CONTACT "repack <repack@invalid>")
@@ -43,8 +47,8 @@ source "$(dirname "$0")/namespace.sh"
 need_namespace
 # pack NAME ORDER REPACK: the project's packages, made on the tmpfs, copied
 # to $scratch/NAME.
-pack='cmake -S "$1" -B "$2/build" -DORDER="$4" -DREPACK="$5" >/dev/null &&
-    (cd "$2/build" && SOURCE_DATE_EPOCH=1700000000 cpack >/dev/null) &&
+pack='unshare --map-user=1000 --map-group=1000 bash -c '\''cmake -S "$1" -B "$2/build" -DORDER="$4" -DREPACK="$5" >/dev/null &&
+    (cd "$2/build" && SOURCE_DATE_EPOCH=1700000000 cpack >/dev/null)'\'' pack "$@" &&
     mkdir -p "$3" && cp "$2"/build/repack.* "$3/" && rm -rf "$2/build"'
 pack() {
     unshare --map-root-user --mount bash -c 'tmpfs=$(mktemp -d) && mount -t tmpfs none "$tmpfs" &&
@@ -68,12 +72,17 @@ compare "without the repacking, a tar.gz of either order differs" different \
     plain-first/repack.tar.gz plain-second/repack.tar.gz
 compare "without the repacking, a zip of either order differs" different \
     plain-first/repack.zip plain-second/repack.zip
-# Three folders (usr, usr/share, usr/share/repack) and files of 1, 1500
-# and 3000 bytes: 3 + 1 + 2 + 3 KiB.
-row "Installed-Size counts the files alone" --passes-line "9" --only -- \
+# Three folders (usr, usr/share, usr/share/repack), files of 1, 1500 and
+# 3000 bytes and a link: 3 + 1 + 2 + 3 + 1 KiB.
+row "Installed-Size counts the files alone" --passes-line "10" --only -- \
     dpkg-deb -f "$scratch/first/repack.deb" Installed-Size
-row "without the repacking, Installed-Size is another" --passes-line "not 9" --only -- \
-    sh -c '[ "$(dpkg-deb -f "$1" Installed-Size)" = 9 ] || echo "not 9"' size "$scratch/plain-first/repack.deb"
+row "without the repacking, Installed-Size is another" --passes-line "not 10" --only -- \
+    sh -c '[ "$(dpkg-deb -f "$1" Installed-Size)" = 10 ] || echo "not 10"' size "$scratch/plain-first/repack.deb"
+# Each member's owner, once.
+row "the Debian package's members are root's" --passes-line "root/root" --only -- \
+    sh -c 'dpkg-deb --fsys-tarfile "$1" | tar -tv | awk "{ print \$2 }" | sort -u' owners "$scratch/first/repack.deb"
+row "the tar.gz members are root's" --passes-line "root/root" --only -- \
+    sh -c 'tar -tvzf "$1" | awk "{ print \$2 }" | sort -u' owners "$scratch/first/repack.tar.gz"
 row "the tar.gz members sorted by name" --passes-line "repack/share/repack/a.txt" --only -- \
     sh -c 'tar -tzf "$1" | grep -v "/$" | head -n 1' members "$scratch/second/repack.tar.gz"
 rows_verdict
