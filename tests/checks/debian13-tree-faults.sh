@@ -3,10 +3,11 @@
 # package list changes and kept while it is the same, and one run makes it
 # at a time; a command run in it gets CI and SOURCE_DATE_EPOCH.
 # Fed, in a scratch copy of what the script reads, with a stand-in for
-# mmdebstrap that makes a tree of bash and env alone (this machine's): no
-# tree yet, a tree of the same list, a tree of another list, a tree whose
-# lock another run holds, a command run with each variable set, and a
-# tree kept while a command runs in it.
+# mmdebstrap that makes a tree of bash and env alone (this machine's) and
+# keeps the words it was given, on a PATH without the sbin folders: no
+# tree yet (and what was asked of mmdebstrap), a tree of the same list, a
+# tree of another list, a tree whose lock another run holds, a command run
+# with each variable set, and a tree kept while a command runs in it.
 # With --run, the rows of a command run in the tree, alone: they need a
 # user namespace, which a chrooted process cannot make (status 77 there).
 # Usage: debian13-tree-faults.sh SOURCE_DIR [--run]
@@ -19,11 +20,13 @@ cp -r "$source_dir/README.md" "$source_dir/CMakePresets.json" "$source_dir/cmake
 cp "$source_dir/tests/"{debian13.sh,readme.sh,toolchain.sh,presets.py} "$copy/tests/"
 cp "$source_dir/tests/checks/need.sh" "$copy/tests/checks/"
 # mmdebstrap ... SUITE TARBALL MIRROR: a tarball of a tree that holds bash
-# and env with the libraries they load, and the folders that a run mounts.
+# and env with the libraries they load, the folders that a run mounts, and
+# the words it was given (mmdebstrap-words, one a line).
 cat >"$scratch/bin/mmdebstrap" <<'STAND_IN'
 #!/bin/bash
 tree=$(mktemp -d)
 mkdir -p "$tree/usr/bin" "$tree/proc" "$tree/dev" "$tree/tmp"
+printf '%s\n' "$@" >"$tree/mmdebstrap-words"
 for program in /usr/bin/bash /usr/bin/env; do
     for file in "$program" $(ldd "$program" | grep -o '/[^ ]*'); do
         mkdir -p "$tree$(dirname "$file")"
@@ -37,8 +40,10 @@ chmod +x "$scratch/bin/mmdebstrap"
 # newuidmap, which the script asks for, serves the real mmdebstrap alone.
 printf '#!/bin/sh\nexit 1\n' >"$scratch/bin/newuidmap"
 chmod +x "$scratch/bin/newuidmap"
-# The script with the stand-ins first on the PATH.
-check=(env PATH="$scratch/bin:$PATH" bash "$copy/tests/debian13.sh")
+# The script with the stand-ins first on the PATH, which lacks the sbin
+# folders, as a user's login PATH does on Debian.
+path=$(tr : '\n' <<<"$PATH" | grep -vxE '(/usr)?(/local)?/sbin' | paste -sd:)
+check=(env PATH="$scratch/bin:$path" bash "$copy/tests/debian13.sh")
 # tree NAME WANTED...: the tree made or kept.
 tree() {
     local name=$1
@@ -75,6 +80,11 @@ if [ "${2:-}" = --run ]; then
 fi
 
 tree "no tree yet" --passes "^made in [0-9]+ s$"
+# A package named for another architecture (wine's 32-bit half) brings
+# that architecture to the tree, which Debian 13 makes in a namespace.
+row "the tree asked of mmdebstrap" --passes-line "--mode=unshare" \
+    --passes-line "--architectures=$(dpkg --print-architecture),i386" --passes "^--include=(.*,)?libwine:i386(,|$)" \
+    --passes-line trixie -- cat "$copy/build/debian13/root/mmdebstrap-words"
 tree "a tree of the same list" --only
 echo "trixie amd64 another-package" >"$copy/build/debian13/packages"
 tree "a tree of another list" --passes "^made in [0-9]+ s$"
