@@ -8,7 +8,9 @@ report, with a stand-in for gcovr: a line or a branch that never ran
 (gcovr's status where the thresholds that the report sets are not met),
 and gcovr failing otherwise. Each must fail with its own message, never
 a traceback; whole data must pass. The stand-in is held to failing only
-the threshold of 100.
+the threshold of 100. Through it the report is held to its filters (a
+source of each of the program's folders) and to leaving out the
+branches for exceptions.
 
 Usage: coverage_judge.py SOURCE_DIR
 """
@@ -87,16 +89,26 @@ with tempfile.TemporaryDirectory() as scratch:
                         [sys.executable, report, "--judge", record_path, folders[folder], *sources],
                         "passes" if wanted == 0 else "fails", [expected])
 
-    # A stand-in for gcovr: writes whole data where --json names, and exits
-    # as gcovr does where a threshold that it is given is not met
-    # (STAND_IN_MISSES: line or branch), or with STAND_IN_STATUS.
+    # A stand-in for gcovr: writes whole data where --json names, of the
+    # files that a --filter takes (a source in each of the program's
+    # folders), and exits as gcovr does where a threshold that it is given
+    # is not met (STAND_IN_MISSES: line or branch), or with STAND_IN_STATUS.
+    # The program's code throws, and not every branch for it is taken: a
+    # run without --exclude-throw-branches misses a branch.
     gcovr = os.path.join(scratch, "gcovr")
     with open(gcovr, "w") as f:
         f.write(f"""#!{sys.executable}
-import os, shutil, sys
+import json, os, re, sys
 words = sys.argv[1:]
-shutil.copyfile({os.path.join(scratch, "whole.json")!r}, words[words.index("--json") + 1])
+filters = [words[i + 1] for i, word in enumerate(words[:-1]) if word == "--filter"]
+with open({os.path.join(scratch, "whole.json")!r}) as f:
+    whole = json.load(f)
+whole["files"] = [entry for entry in whole["files"] if any(re.match(f, entry["file"]) for f in filters)]
+with open(words[words.index("--json") + 1], "w") as f:
+    json.dump(whole, f)
 misses = os.environ.get("STAND_IN_MISSES", "")
+if "--exclude-throw-branches" not in words:
+    misses = "branch"
 status = int(os.environ.get("STAND_IN_STATUS", "0"))
 for i, word in enumerate(words[:-1]):
     if word == "--fail-under-" + misses and words[i + 1] == "100":
@@ -104,8 +116,11 @@ for i, word in enumerate(words[:-1]):
 sys.exit(status)
 """)
     os.chmod(gcovr, 0o755)
+    others = ["program/cell_list.cpp", "platform/platform.cpp"]
+    whole = data([line(7, 1, (1, 4))])
+    whole["files"] += [{"file": other, "lines": [line(1, 1)]} for other in others]
     with open(os.path.join(scratch, "whole.json"), "w") as f:
-        json.dump(data([line(7, 1, (1, 4))]), f)
+        json.dump(whole, f)
     not_whole = ("FAIL: the program's code is not covered whole: a counted line or branch never ran "
                  "(the table above shows where)")
     STAND_IN = [
@@ -119,11 +134,12 @@ sys.exit(status)
     # the report's own threshold is held to 100.
     for threshold, wanted in [("100", 2), ("99", 0)]:
         problems += row(f"the stand-in: a line never run, under {threshold}",
-                        [gcovr, "--json", os.path.join(scratch, "out.json"), "--fail-under-line", threshold],
+                        [gcovr, "--json", os.path.join(scratch, "out.json"), "--exclude-throw-branches",
+                         "--fail-under-line", threshold],
                         "passes", [], {"status": wanted}, env={**os.environ, "STAND_IN_MISSES": "line"})
     build = os.path.join(scratch, "build")
     for name, env, wanted, expected in STAND_IN:
         problems += row(f"{name}, with '{expected}'",
-                        [sys.executable, report, gcovr, folders["copied"], build, path, "run/heap.cpp"],
+                        [sys.executable, report, gcovr, folders["copied"], build, path, "run/heap.cpp", *others],
                         "passes" if wanted == 0 else "fails", [expected], env={**os.environ, **env})
 sys.exit(rows_verdict(problems))
