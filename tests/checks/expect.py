@@ -18,9 +18,9 @@ WANTED, one or more, all of one mode:
                          says (with lines wanted or alone): so 77 is then
                          a status wanted, not a skip
 A refusal is a status from 1 to 125 other than 77. A check that could not
-run a command (126, 127), that died by a signal, or whose shell reports a
-child's death (128 and up) gave no verdict: the test fails, whatever it
-printed. Status 77 is a check's skip, with its reason in its own words,
+run a command (126, 127), that died by a signal, whose shell reports a
+child's death (128 and up), or that printed a Python traceback (a line
+that starts it) gave no verdict: the test fails, whatever it printed. Status 77 is a check's skip, with its reason in its own words,
 where it lacks a tool (need.sh, which refuses in CI instead) or cannot run
 here: the test is skipped (exit 77, the test's SKIP_RETURN_CODE), CI or
 not. Output is standard output and error together.
@@ -144,6 +144,8 @@ def verdict(mode, wanted, status, out, flags=()):
     ended with STATUS after printing OUT; FLAGS as parse gives them, or
     their names alone."""
     flags = flags if isinstance(flags, dict) else dict.fromkeys(flags, True)
+    if any(line.startswith("Traceback (most recent call last):") for line in out.splitlines()):
+        return 1, "FAIL: the check printed a traceback: no verdict"
     lack = missing(wanted, out.splitlines(), flags)
     if "status" in flags:
         if status != flags["status"] or lack:

@@ -115,6 +115,9 @@ CASES = [
      False, 1, "FAIL: wanted status 3 and the line 'a', got status 3"),
     ("the status wanted, then a signal", ["--status", "0"] + check("kill -KILL $$"), False, 1,
      "FAIL: wanted status 0, got status -9"),
+    ("a refusal with a traceback", ["--fails", "^FAIL: bad"]
+     + check("echo 'FAIL: bad'; echo 'Traceback (most recent call last):'; exit 1"), False, 1,
+     "FAIL: the check printed a traceback: no verdict"),
     ("--fails and --passes together", ["--fails", "^a", "--passes", "^b"] + check("echo a; exit 1"), False, 1,
      "expect.py: --fails and --passes together"),
     ("--only with a pattern", ["--fails", "^a", "--only"] + check("echo a; exit 1"), False, 1,
@@ -163,7 +166,7 @@ problems += row("row.sh: the scratch folder removed", ["bash", "-c", 'left=$(bas
                 "table", checks], 0, "removed")
 
 # rows.py alone: the flags reach the judge (--only: the line wanted and no
-# other), and a traceback fails a row whatever the status and lines.
+# other, and a traceback fails a row whatever the status and lines).
 FLAGGED = [
     # the command, the flags, whether the row holds
     ("echo 'FAIL: bad'; exit 1", "('only',)", True),

@@ -1,6 +1,8 @@
 """The Python tables' way to the one judge (expect.py): one row, a command
 run and judged as a check is, printed as "ok: NAME" or as a FAIL line with
-what the command printed; and the table's end, its verdict over the rows."""
+what the command printed; and the table's end, its verdict over the rows.
+A Python table makes its scratch folder with tempfile.TemporaryDirectory,
+where a shell table has row.sh's."""
 import subprocess
 
 from expect import verdict
@@ -13,7 +15,7 @@ def row(name, command, mode, lines, flags=(), **run_options):
     run = subprocess.run(command, capture_output=True, text=True, **run_options)
     out = run.stdout + run.stderr
     status, why = verdict(mode, [("line", line) for line in lines], run.returncode, out, flags)
-    if status != 0 or "Traceback" in out:
+    if status != 0:
         print(f"FAIL: {name}: {why}")
         print("    " + out.replace("\n", "\n    "))
         return 1
