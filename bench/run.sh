@@ -10,12 +10,13 @@ program=$b/pelmo14
 floor=$b/bench/floor
 dynamic=$b/bench/dynamic_run
 # Everything the figures come from, or no figures at all.
+source tests/checks/need.sh
+need valgrind valgrind
+need strace strace
+need python3 python3
 missing=()
 for file in "$program" "$floor" "$b/bench/floor_skip" "$b/bench/whole_run" "$b/bench/read_all" "$dynamic"; do
     [ -x "$file" ] || missing+=("$file")
-done
-for tool in valgrind strace python3; do
-    command -v "$tool" >/dev/null || missing+=("$tool (command)")
 done
 if [ "${#missing[@]}" -gt 0 ]; then
     echo "bench/run.sh: missing, so no figures:" >&2

@@ -7,6 +7,9 @@
 # Its preset links the program and the test programs statically, so that
 # the emulator needs none of that machine's libraries.
 set(CMAKE_SYSTEM_NAME Linux)
+include(${CMAKE_CURRENT_LIST_DIR}/Require.cmake)
+find_program(PELMO14_CROSS_CXX ${PELMO14_TRIPLET}-g++)
+pelmo14_require(PELMO14_CROSS_CXX ${PELMO14_TRIPLET}-g++ g++-${PELMO14_TRIPLET})
 set(CMAKE_C_COMPILER ${PELMO14_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${PELMO14_TRIPLET}-g++)
 set(CMAKE_FIND_ROOT_PATH /usr/${PELMO14_TRIPLET})

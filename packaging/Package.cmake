@@ -71,9 +71,7 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
   # The zip's repacking (sort-zip.py).
   find_package(Python3 COMPONENTS Interpreter)
-  if(NOT Python3_Interpreter_FOUND)
-    message(FATAL_ERROR "python3 is not installed (Debian package python3)")
-  endif()
+  pelmo14_require(Python3_Interpreter_FOUND python3 python3)
   set(CPACK_PELMO14_PYTHON ${Python3_EXECUTABLE})
   set(CPACK_PACKAGE_FILE_NAME
       pelmo14-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})

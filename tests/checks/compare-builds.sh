@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Compares the artefacts of two builds byte for byte and, for each that
-# differs, shows where: with diffoscope when it is installed (DIFFOSCOPE
-# names another command; set empty, none is used), else with the listings
-# and cmp -l of the files inside a package. Every artefact is compared and
+# differs, shows where: with diffoscope (DIFFOSCOPE names another
+# command), or, where DIFFOSCOPE is set empty, with the listings and cmp -l
+# of the files inside a package (the tables' way: quick, and the same on
+# every machine). Every artefact is compared and
 # reported, whatever an earlier one showed; the status is 1 when any
 # differs or is missing in either build.
 # Usage: compare-builds.sh FIRST_DIR SECOND_DIR ARTEFACT...   (paths relative to both)
@@ -10,7 +11,9 @@ set -uo pipefail
 first_dir=$1
 second_dir=$2
 shift 2
-diffoscope=${DIFFOSCOPE-$(command -v diffoscope || true)}
+source "$(dirname "$0")/need.sh"
+[ -n "${DIFFOSCOPE+set}" ] || need diffoscope diffoscope-minimal
+diffoscope=${DIFFOSCOPE-diffoscope}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -1,10 +1,9 @@
 include_guard(GLOBAL)
 set(PELMO14_EXPECT ${CMAKE_CURRENT_LIST_DIR}/expect.py)
 # The judge, and many checks, are Python.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/Require.cmake)
 find_package(Python3 COMPONENTS Interpreter)
-if(NOT Python3_Interpreter_FOUND)
-  message(FATAL_ERROR "python3 is not installed (Debian package python3)")
-endif()
+pelmo14_require(Python3_Interpreter_FOUND python3 python3)
 
 # A check fed its fault, or shown what it must pass, as one row: the
 # check's command (@COPY@ in it names the copy that holds the fault), the

@@ -16,8 +16,13 @@
 # -fstack-clash-protection and -D_FORTIFY_SOURCE=2, each judged by the last
 # word that sets it, and no optimize pragma or attribute in the sources.
 # Usage: hardening.sh PROGRAM CORE_LIBRARY COMPILE_COMMANDS pie|fixed
-#   READELF and NM name the toolchain's own tools (default: readelf, nm).
+#   READELF and NM name the toolchain's own tools (default: readelf, nm;
+#   a build names those it found).
 set -euo pipefail
+source "$(dirname "$0")/need.sh"
+need "${READELF:-readelf}" binutils
+need "${NM:-nm}" binutils
+need ar binutils
 readelf() { command "${READELF:-readelf}" "$@"; }
 nm() { command "${NM:-nm}" "$@"; }
 program=$1

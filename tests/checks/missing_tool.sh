@@ -4,6 +4,5 @@
 # SKIP_RETURN_CODE) where a developer runs it, a failure in CI (CI set),
 # where every tool the tests need is installed.
 # Usage: missing_tool.sh TOOL PACKAGE
-echo "MISSING: $1 is not installed (Debian package $2)"
-[ -n "${CI:-}" ] && exit 1
-exit 77
+. "$(dirname "$0")/need.sh"
+missing "$1" "$2"

@@ -61,7 +61,7 @@ refuses log-beside "$beside" build.log
 # that does not match its sums, a file more in the second copy, and a
 # package of other bytes there.
 checkout project
-cp "$source_dir/tests/checks/"{built-apart.sh,compare-builds.sh} "$scratch/project/tests/checks/"
+cp "$source_dir/tests/checks/"{built-apart.sh,compare-builds.sh,need.sh} "$scratch/project/tests/checks/"
 echo '{"version": 6, "packagePresets": [{"name": "deb", "configurePreset": "x"}]}' \
     >"$scratch/project/CMakePresets.json"
 git -C "$scratch/project" add .
