@@ -1,4 +1,4 @@
-# 64-bit ARM Linux: plain char is unsigned.
+# 64-bit ARM Linux.
 set(PELMO14_TRIPLET aarch64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(PELMO14_DEB_ARCH arm64)

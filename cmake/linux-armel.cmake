@@ -1,5 +1,4 @@
-# 32-bit ARM Linux (soft float, ARMv5TE): plain char is unsigned, no
-# hardware floating point, and stricter alignment than ARMv7's.
+# 32-bit ARM Linux (soft float, ARMv5TE).
 set(PELMO14_TRIPLET arm-linux-gnueabi)
 set(CMAKE_SYSTEM_PROCESSOR armv5tel)
 set(PELMO14_DEB_ARCH armel)

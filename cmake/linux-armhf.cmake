@@ -1,5 +1,4 @@
-# 32-bit ARM Linux (hard float): plain char is unsigned, and a 32-bit ABI
-# other than x86's.
+# 32-bit ARM Linux (hard float).
 set(PELMO14_TRIPLET arm-linux-gnueabihf)
 set(CMAKE_SYSTEM_PROCESSOR armv7l)
 set(PELMO14_DEB_ARCH armhf)

@@ -1,5 +1,4 @@
-# 32-bit PA-RISC Linux: big-endian, plain char signed, and a stack that
-# grows upwards, so that GCC refuses stack clash protection here and guards
+# 32-bit PA-RISC Linux: a stack that grows upwards, so that GCC refuses stack clash protection here and guards
 # no frame with the stack protector (Debian 12's refuses it, Debian 13's
 # takes it without a word): the build's probe leaves both out, the
 # hardening check names them. Its GoogleTest programs crash under Debian 12's

@@ -1,6 +1,6 @@
-# 64-bit LoongArch Linux: little-endian, plain char signed, a machine
-# whose cross compiler and emulator only Debian 13 has (its preset says
-# so, and the build runs in the Debian 13 tree).
+# 64-bit LoongArch Linux, a machine whose cross compiler and emulator only
+# Debian 13 has (its preset says so, and the build runs in the Debian 13
+# tree).
 set(PELMO14_TRIPLET loongarch64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR loongarch64)
 set(PELMO14_DEB_ARCH loong64)

@@ -1,6 +1,4 @@
-# 32-bit Motorola 68000 Linux: big-endian, plain char signed, and int and
-# pointers aligned to 2 bytes only, so that a record's layout differs from
-# every other machine's.
+# 32-bit Motorola 68000 Linux.
 set(PELMO14_TRIPLET m68k-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR m68k)
 set(PELMO14_DEB_ARCH m68k)

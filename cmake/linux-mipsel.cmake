@@ -1,5 +1,4 @@
-# 32-bit little-endian MIPS Linux (o32): plain char signed, another 32-bit
-# ABI with strict alignment.
+# 32-bit little-endian MIPS Linux (o32).
 set(PELMO14_TRIPLET mipsel-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR mipsel)
 set(PELMO14_DEB_ARCH mipsel)

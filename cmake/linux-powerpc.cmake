@@ -1,5 +1,4 @@
-# 32-bit big-endian POWER Linux: 4-byte pointers with bytes in big-endian
-# order, plain char unsigned.
+# 32-bit big-endian POWER Linux.
 set(PELMO14_TRIPLET powerpc-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR ppc)
 set(PELMO14_DEB_ARCH powerpc)

@@ -1,5 +1,4 @@
-# 64-bit big-endian POWER Linux (ELFv1 ABI): bytes in big-endian order,
-# plain char unsigned.
+# 64-bit big-endian POWER Linux (ELFv1 ABI).
 set(PELMO14_TRIPLET powerpc64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR ppc64)
 set(PELMO14_DEB_ARCH ppc64)

@@ -1,4 +1,4 @@
-# 64-bit little-endian POWER Linux (ELFv2 ABI): plain char is unsigned.
+# 64-bit little-endian POWER Linux (ELFv2 ABI).
 set(PELMO14_TRIPLET powerpc64le-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)
 set(PELMO14_DEB_ARCH ppc64el)

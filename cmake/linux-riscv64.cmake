@@ -1,4 +1,4 @@
-# 64-bit RISC-V Linux (lp64d): plain char is unsigned.
+# 64-bit RISC-V Linux (lp64d).
 set(PELMO14_TRIPLET riscv64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(PELMO14_DEB_ARCH riscv64)

@@ -1,4 +1,4 @@
-# 64-bit IBM Z Linux: bytes in big-endian order, plain char unsigned.
+# 64-bit IBM Z Linux.
 set(PELMO14_TRIPLET s390x-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(PELMO14_DEB_ARCH s390x)

@@ -1,5 +1,4 @@
-# 64-bit SPARC Linux: big-endian, plain char signed, and strict alignment:
-# a misaligned load is a fault, not a slow read.
+# 64-bit SPARC Linux.
 set(PELMO14_TRIPLET sparc64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR sparc64)
 set(PELMO14_DEB_ARCH sparc64)

@@ -1,9 +1,7 @@
 # The one reader of what the README tells a user to run, sourced by the
-# scripts that run it or hold it to the presets (tests/ci.sh,
-# tests/install.sh, tests/debian13.sh, tests/checks/platforms.sh,
-# tests/checks/readme_path.sh). Each function takes the README's path and
-# prints the line or words without their indent; a README without them
-# prints nothing.
+# scripts that run it or hold it to the presets. Each function takes the
+# README's path and prints the line or words without their indent; a
+# README without them prints nothing.
 
 # The first indented command: it builds and runs the program.
 readme_run_command() { grep -m1 '^    cmake ' "$1" | sed 's/^    //' || true; }

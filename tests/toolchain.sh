@@ -1,6 +1,5 @@
 # The one reader of what a toolchain file in cmake/ asks of Debian, sourced
-# by the scripts that install or check it (tests/debian13.sh,
-# tests/checks/platforms.sh).
+# by the scripts that install or check it.
 
 # toolchain_setting NAME FILE: what the toolchain file FILE sets NAME to.
 toolchain_setting() { sed -n "s/^set($1 \\([^)]*\\))/\\1/p" "$2"; }
