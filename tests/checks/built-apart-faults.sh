@@ -1,10 +1,6 @@
 #!/usr/bin/env bash
 # The rebuild check's proof that its copies were built apart
-# (tests/checks/built-apart.sh) fed the faults it exists for: a second copy
-# that is the first one copied with its times, one copied afresh, and one
-# whose program was left from before the second copy started, in its only
-# build folder or in the second of two. A copy built in its own folder
-# after the mark passes.
+# (tests/checks/built-apart.sh), fed copies that were not and one that was.
 # Usage: built-apart-faults.sh SOURCE_DIR
 set -uo pipefail
 check=$(cd "$1" && pwd)/tests/checks/built-apart.sh

@@ -1,15 +1,8 @@
 #!/usr/bin/env bash
-# What CI runs (tests/ci.sh) fed, in a scratch project whose README names
-# scripts that print who runs them: as root, where the install line's sudo
-# part must run as root for the user and its other part, the Debian 13
-# tree and the test command as the user in a login shell, with CI set
-# (true where it was unset, kept where it was set), in a clone, and the
-# test command's status must be ci.sh's; as another user, where the test
-# command runs here and nothing else, whether it fails or passes; and a
-# README that lacks either line. Stand-ins for id (which says the user is
-# there), getent, chown (which says what it was asked) and runuser let it
-# run without root; runuser's keeps the variables that -w names alone,
-# and its own rows hold it to that.
+# What CI runs (tests/ci.sh), as root and as another user, in a scratch
+# project whose README names scripts that print who runs them. Stand-ins
+# for id, getent, chown and runuser let it run without root; the rows say
+# what each must show, the stand-in runuser's own among them.
 # Usage: ci-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)

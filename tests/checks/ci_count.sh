@@ -1,17 +1,8 @@
 #!/usr/bin/env bash
-# The test command's count (tests/run-all.sh, tests/checks/count-results.py) fed
-# the faults it exists for, in a scratch copy of a small project
-# (ci_project/) given the project's copies of both: a record with every
-# way a CTest case can end, a failure that only a record shows, a failing
-# command whose records are clean, a missing record, a record left by an
-# earlier run, a record cut off, a record that holds no case, a workflow
-# that does not exist, a second workflow's record missing, a failing step
-# followed by others (which still run, the failed one named), a step that
-# leaves no status, a step that fails before its record, a record left
-# beside the listed one, the usual
-# steps run side by side with two of them failing, a case that must have
-# passed but was skipped, and GoogleTest's own record. Each must give the
-# count CTest and GoogleTest give, and fail where it says so.
+# The test command's count (tests/run-all.sh, tests/checks/count-results.py),
+# fed in a scratch copy of a small project (ci_project/) given the
+# project's copies of both: each row must give the count that CTest and
+# GoogleTest give, and fail where they say so.
 # Usage: ci_count.sh SOURCE_DIR GTEST_SHAPES_PROGRAM
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)

@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# The rebuild check's comparison (tests/checks/compare-builds.sh) shown two
-# builds where two archives differ, one file is the same and one is missing
-# from the second: it must report each of them, show for each archive the
-# file inside it that differs, and fail; and fail for a missing artefact
-# alone, and for a differing one alone, beside one that is the same. DIFFOSCOPE as the comparison takes
-# it: the command that shows the differences, or empty for its own way.
+# The rebuild check's comparison (tests/checks/compare-builds.sh) shown
+# builds whose artefacts differ, match or are missing. DIFFOSCOPE as the
+# comparison takes it: the command that shows the differences, or empty
+# for its own way.
 # Usage: compare-builds-faults.sh SOURCE_DIR
 set -uo pipefail
 compare=$(cd "$1" && pwd)/tests/checks/compare-builds.sh

@@ -1,16 +1,7 @@
 #!/usr/bin/env python3
-"""The coverage report (tests/checks/coverage-report.py) fed the faults it
-exists for. Its verdict on gcovr's data (--judge): too many scaling
-steps, no count for the scaling step, a source without its line, a
-source of the build with no data, a header that holds code with no data
-(one of declarations alone needs none), and no source named. The whole
-report, with a stand-in for gcovr: a line or a branch that never ran
-(gcovr's status where the thresholds that the report sets are not met),
-and gcovr failing otherwise. Each must fail with its own message, never
-a traceback; whole data must pass. The stand-in is held to failing only
-the threshold of 100. Through it the report is held to its filters (a
-source of each of the program's folders) and to leaving out the
-branches for exceptions.
+"""The coverage report (tests/checks/coverage-report.py): its verdict on
+gcovr's data (--judge), and the whole report with a stand-in for gcovr,
+whose own rows hold it to gcovr's thresholds.
 
 Usage: coverage_judge.py SOURCE_DIR
 """

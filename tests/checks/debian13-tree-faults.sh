@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
-# The Debian 13 tree (tests/debian13.sh --tree) is made anew when its
-# package list changes and kept while it is the same, and one run makes it
-# at a time; a command run in it gets CI and SOURCE_DATE_EPOCH.
-# Fed, in a scratch copy of what the script reads, with a stand-in for
-# mmdebstrap that makes a tree of bash and env alone (this machine's) and
-# keeps the words it was given, on a PATH without the sbin folders: no
-# tree yet (and what was asked of mmdebstrap), a tree of the same list, a
-# tree of another list, a tree whose lock another run holds, a command run
-# with each variable set, and a tree kept while a command runs in it.
-# With --run, the rows of a command run in the tree, alone: they need a
-# user namespace, which a chrooted process cannot make (status 77 there).
+# The Debian 13 tree (tests/debian13.sh): made, kept and locked as its
+# package list asks, and the commands run in it. Fed in a scratch copy of
+# what the script reads, on a user's PATH, with a stand-in mmdebstrap that
+# makes a tree of bash and env alone (this machine's) and keeps the words
+# it was given. With --run, the rows of a command run in the tree, alone:
+# they need a user namespace, which a chrooted process cannot make.
 # Usage: debian13-tree-faults.sh SOURCE_DIR [--run]
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)

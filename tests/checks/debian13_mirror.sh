@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # The Debian 13 check takes its mirror from the machine's apt sources, in
-# either form that apt reads: fed folders with deb822 files, with the
-# one-line list only (with and without options), with both, with two URIs
-# on one deb822 line (the first is taken), and with neither, which must
-# fail with the reason.
+# either form that apt reads, and fails with the reason where there is
+# none.
 # Usage: debian13_mirror.sh SOURCE_DIR
 set -uo pipefail
 check=$(cd "$1" && pwd)/tests/debian13.sh

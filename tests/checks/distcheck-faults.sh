@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
-# The source archive check's two verdicts fed their faults, in a scratch
-# checkout that holds the check and the count: an archive that holds a
-# file more than git tracks, one that holds another file in a tracked
-# one's place (as many files, other names), and the one that holds them
-# all; a record where readme_path was skipped, one without it, one where
-# another case failed, and one where it passed.
+# The source archive check's two verdicts, what the archive holds and what
+# the record says of readme_path, fed in a scratch checkout that holds the
+# check and the count.
 # Usage: distcheck-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)

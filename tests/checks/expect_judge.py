@@ -1,11 +1,8 @@
 #!/usr/bin/env python3
-"""The fault tests' runner (tests/checks/expect.py) fed the checks it exists to
-catch: one that prints its complaint and exits 0, one that fails for
-another reason, one that prints its complaint but could not run a command
-(127) or died by a signal, one that skips (where a developer runs it,
-and in CI), a fault that the copy would not hold, lines wanted whole,
-alone or last, and a status wanted. Each row: what the check
-does, how the runner must end, and a line its output must hold.
+"""The one judge (tests/checks/expect.py) fed checks that end each way its
+header names, and the tables' ways to it (rows.py, row.sh). The judge
+cannot judge itself, so this table judges its own rows: each names what
+the check does, how the judge must end, and a line its output must hold.
 
 Usage: expect_judge.py SOURCE_DIR [RUNNER]
 RUNNER, another runner in tests/checks/expect.py's place, is how this

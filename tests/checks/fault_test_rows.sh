@@ -1,9 +1,6 @@
 #!/usr/bin/env bash
-# pelmo14_fault_test (fault_test.cmake) fed a small project of rows
-# (fault_test_project/): a row whose check's tool is missing is skipped
-# where a developer runs it, and fails in CI; one whose check cannot run
-# here is skipped in CI too; a row that wants FAILS and PASSES together
-# stops configure.
+# pelmo14_fault_test (fault_test.cmake), fed a small project of rows
+# (fault_test_project/).
 # Usage: fault_test_rows.sh SOURCE_DIR
 set -uo pipefail
 project=$(cd "$1" && pwd)/tests/checks/fault_test_project

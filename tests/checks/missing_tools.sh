@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# The one rule for a tool that a test lacks: the test says which tool and
-# which Debian package brings it, and ends with status 77 (skipped) where
-# a developer runs it, 1 where CI is set. Fed to need.sh (a tool that is
-# there, whose package is no program's name; one that is not), to
-# missing_tool.sh, and to checks run without their tool (without.sh), each
-# with CI unset and set; and the stand-in for a test that cannot run here,
-# with the namespace question that ends in it.
+# The one rule for a test that cannot run: a tool missing, named with its
+# Debian package, skipped (77) where a developer runs it and failed (1)
+# where CI is set; a test that cannot run here, skipped in CI too. Fed to
+# need.sh, missing_tool.sh, checks run without their tool (without.sh),
+# cannot_run.sh and the namespace question.
 # Usage: missing_tools.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)

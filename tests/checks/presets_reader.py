@@ -1,12 +1,9 @@
 #!/usr/bin/env python3
-"""The one reader of CMakePresets.json (tests/presets.py) fed presets whose
-every listing is known: a package preset of each kind (a platform's, one
-more for the same build, the source archive), a configure preset with a
-toolchain file and one without, workflows with and without a test step,
-and a test preset that takes its record from the preset it inherits. Each
-row: what is listed, and the lines wanted, in order. Then the project's own
-presets: every workflow that packages must have its package listed, so
-that the rebuild check leaves no platform out.
+"""The one reader of CMakePresets.json (tests/presets.py), fed presets whose
+every listing is known. Then the project's own presets: every workflow
+that packages must have its package listed, so that the rebuild check
+leaves no platform out (a check of its own, outside the rows, since it
+reads the real presets).
 
 Usage: presets_reader.py SOURCE_DIR
 """

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# The rebuild check's --reuse-builds takes the checkout it runs in for its
-# first copy, so it refuses one that is not HEAD's: a tracked file changed
-# (in the work tree, or staged), and a file beside the tracked ones (the
-# source archive would hold it; build.log as well as a plain note).
-# Fed each in a scratch checkout that holds the check and the presets
-# reader alone, whose CMakePresets.json has no package: a checkout that
-# passes both rules ends with that finding, a later one. Then what it finds
-# in what two copies built (see below).
+# The rebuild check's refusals: a checkout that is not HEAD's, which
+# --reuse-builds would take for its first copy, and what it finds in what
+# two copies built (see below). Fed in a scratch checkout that holds the
+# check and the presets reader alone, whose CMakePresets.json has no
+# package.
 # Usage: rebuild-check-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)

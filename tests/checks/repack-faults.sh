@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
-# The packages' repacking (packaging/repack.cmake, sort-zip.py) fed what
-# the filesystem does to cpack: a small project packed as a Debian package,
-# a tar.gz and a zip, twice, its files installed in one order and then in
-# the other, so that the staged folder lists them in that order. Each
-# package must come out the same both times, and the Debian package's
-# Installed-Size must count its files alone (dpkg's way) whatever its
-# folders' sizes, a symbolic link as one. Without the repacking the
-# archives differ, and the size counts the folders: the faults are fed.
-# The packer is not root (uid 1000 in a namespace of its own): each
-# member must still be root's.
+# The packages' repacking (packaging/repack.cmake, sort-zip.py), fed what
+# a filesystem and a packer do to cpack: a small project packed as a
+# Debian package, a tar.gz and a zip, twice, its files installed in one
+# order and then the other, on a tmpfs (which lists a folder in the order
+# its files were made), by a packer who is not root.
 # Usage: repack-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)

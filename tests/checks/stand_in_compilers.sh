@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
-# The stand-in compilers that the hardening rows lean on, fed the words a
-# build gives them, with echo as the compiler they run: the one that warns
-# (refusing-compiler.sh) drops a flag it refuses with a warning and
-# compiles, fails only under -Werror, and passes the flags it takes; the
-# one that takes the protector without a word (unguarding-compiler.sh)
-# drops it silently and passes the rest.
+# The stand-in compilers that the hardening rows lean on
+# (refusing-compiler.sh, unguarding-compiler.sh), fed the words a build
+# gives them, with echo as the compiler they run.
 # Usage: stand_in_compilers.sh SOURCE_DIR
 set -uo pipefail
 checks=$(cd "$1" && pwd)/tests/checks

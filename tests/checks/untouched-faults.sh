@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
-# The check that nothing was written into the source tree, fed scratch
-# checkouts recorded clean and then given one thing each: a new file, a
-# new file in a new folder, an ignored file, a folder called build below the
-# top, a folder that git cannot read; and what it must pass: a file
-# under build/, a tracked file changed (the developer's), and a file that
-# was there when the record was made. Also whether a build guards its
-# checkout at all (checkout.cmake): in a git worktree, whose .git is a
-# file, it does; outside a checkout it does not.
+# The checkout guard: the check that nothing was written into the source
+# tree, fed scratch checkouts recorded clean and then given one thing
+# each, and whether a build guards its checkout at all (checkout.cmake).
 # Usage: untouched-faults.sh SOURCE_DIR
 set -uo pipefail
 checks=$(cd "$1" && pwd)/tests/checks

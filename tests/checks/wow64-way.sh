@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The rule that picks how the 32-bit Windows program's tests run
 # (tests/windows/workflow.sh --way), fed stand-ins for the probe of 32-bit
-# code: a kernel that makes the switch, one that ends the probe with
-# SIGSEGV, a probe that could not set itself up, and the switch forced off.
+# code.
 # Usage: wow64-way.sh SOURCE_DIR
 set -uo pipefail
 workflow=$(cd "$1" && pwd)/tests/windows/workflow.sh
