@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # Installs a build into a throwaway prefix and checks that exactly what its
-# platform installs arrives. Linux: the program, its manual page and the
-# package's own documentation files (the lintian override is the Debian
-# package's alone); the installed program ends empty input with status 1,
-# through RUNNER (an emulator) for another machine's program. Windows, as
-# its zip holds it: the program, the Windows README, the licence as
-# LICENSE.txt and the notices of what the program holds (winpthreads'
-# among them), the texts with CR LF line ends.
+# platform installs arrives (the lists below; on Linux the lintian
+# override is the Debian package's alone). On Linux the installed program
+# ends empty input with status 1, through RUNNER (an emulator) for another
+# machine's program; on Windows, as its zip holds it, the texts have CR LF
+# line ends and the notices hold winpthreads'.
 # Usage: install_tree.sh BUILD_DIR linux|windows [RUNNER]
 set -euo pipefail
 platform=$2
