@@ -11,10 +11,9 @@
 # _FORTIFY_SOURCE turns into a checked one (the README and the manual page
 # say that it checks none today: a change that adds one changes them and
 # this check together).
-# From the build's compile commands (hardening_flags.py): every object of
-# the core library compiled optimised with -fstack-protector-strong,
-# -fstack-clash-protection and -D_FORTIFY_SOURCE=2, each judged by the last
-# word that sets it, and no optimize pragma or attribute in the sources.
+# From the build's compile commands: every object of the core library
+# compiled optimised with the hardening flags, and no optimize pragma or
+# attribute in the sources (hardening_flags.py, whose header says which).
 # Usage: hardening.sh PROGRAM CORE_LIBRARY COMPILE_COMMANDS pie|fixed
 #   READELF and NM name the toolchain's own tools (default: readelf, nm;
 #   a build names those it found).
@@ -67,7 +66,7 @@ fortified=$(sed -nE 's/^[^:]*:([^:]*):.* U (__[a-z0-9_]+_chk)$/\1 calls \2/p' <<
 flags=$(python3 "$(dirname "$0")/hardening_flags.py" "$program" "$commands" "${objects[@]}") ||
     { echo "$flags"; exit 1; }
 refused=$(sed -n 's/^refused: //p' <<<"$flags")
-[ -z "$refused" ] || echo "$flags"
+[ -z "$refused" ] || grep "^refused: " <<<"$flags"
 
 # The stack protector in every object of the project's own code that has a
 # frame it guards: each calls the check's failure routine (the _local form
@@ -91,7 +90,5 @@ for object in "${objects[@]}"; do
 done
 
 # What the program has, in one line (a package's report shows it).
-applied=$(for flag in -fstack-protector-strong -fstack-clash-protection -D_FORTIFY_SOURCE=2; do
-    grep -q "^$flag " <<<"$refused" || printf '%s ' "$flag"
-done)
+applied=$(sed -n 's/^in force: //p' <<<"$flags")
 echo "PASS: $form, no interpreter, PT_GNU_RELRO, $([ "$form" = pie ] && echo BIND_NOW || echo 'no dynamic section'), no TEXTREL, $protector, no fortified call, each object compiled optimised with ${applied% } in force$([ -z "$refused" ] || echo "; refused by the compiler: $(cut -d' ' -f1 <<<"$refused" | paste -sd' ')")"

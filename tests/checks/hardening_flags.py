@@ -21,7 +21,8 @@ A source can take a flag back too, with no compile command showing it: an
 optimize pragma or attribute, or the no_stack_protector attribute. None
 may stand in the program's sources or in any source, header or fragment
 (.inc) beside them or in a folder below.
-Prints a FAIL line for each problem and exits 1, else says what it read.
+Prints a FAIL line for each problem and exits 1; says which flags it
+found refused, and which are in force.
 
 Usage: hardening_flags.py PROGRAM COMPILE_COMMANDS OBJECT...
 """
@@ -125,6 +126,8 @@ def main(program, commands, objects):
                  for line in undoing_lines(folders)]
     for flag in sorted(refused):
         print(f"refused: {flag}")
+    print("in force: " + " ".join(name for name, _, _ in FLAGS
+                                  if not any(r.startswith(name + " ") for r in refused)))
     for problem in problems:
         print(f"FAIL: {program}: {problem}")
     return 1 if problems else 0
