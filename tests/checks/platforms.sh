@@ -9,24 +9,30 @@
 #     each toolchain file's platform needs (tests/toolchain.sh), but for
 #     the platforms whose tools come from Debian 13 (the Debian 13 tree
 #     gets theirs);
+#   - the compiler's package that tests/toolchain.sh names for each
+#     toolchain file is the one that its configure names where the
+#     compiler is missing (two sayings of one name, each held to the
+#     other);
 #   - every platform preset that the README or CONTRIBUTING.md names in
 #     backquotes (linux-..., windows...) exists.
 #   - each Linux toolchain file's triplet is Debian's for its architecture
 #     (dpkg-architecture), and its emulator qemu's for that processor:
 #     qemu-CPU-static (qemu-user-static), or qemu-CPU (Debian 13's
 #     qemu-user) for the platforms whose tools come from Debian 13.
-# Usage: platforms.sh SOURCE_DIR [README [PRESETS [PACKAGES [TOOLCHAIN]]]]
-#   (another copy of any to check in place of the source folder's own; a
-#   TOOLCHAIN stands for the file of its name in cmake/)
+# Usage: platforms.sh SOURCE_DIR [README [PRESETS [PACKAGES [TOOLCHAIN [READER]]]]]
+#   (another copy of any to check in place of the source folder's own, or
+#   empty for its own; a TOOLCHAIN stands for the file of its name in
+#   cmake/, a READER for tests/toolchain.sh)
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 readme=${2:-$source_dir/README.md}
 presets_file=${3:-$source_dir/CMakePresets.json}
 packages_file=${4:-$source_dir/tests/packages.txt}
 toolchain_copy=${5:-}
+reader=${6:-tests/toolchain.sh}
 cd "$source_dir"
 source tests/readme.sh
-source tests/toolchain.sh
+source "$reader"
 source tests/checks/need.sh
 need dpkg-architecture dpkg-dev
 problems=0
@@ -43,6 +49,17 @@ workflows=$(presets workflows)
 configures=$(presets toolchains)
 
 newer=$(presets debian13)
+# configured TOOLCHAIN: the package that a configure with the toolchain
+# file names when it finds no compiler (none is looked for anywhere).
+project=$(mktemp -d)
+trap 'rm -rf "$project"' EXIT
+printf '%s\n' 'cmake_minimum_required(VERSION 3.25)' 'project(platform CXX)' >"$project/CMakeLists.txt"
+configured() {
+    cmake -S "$project" -B "$project/build" --toolchain "$source_dir/$1" -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=FALSE \
+        -DCMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=FALSE 2>&1 | tr -s ' \n' ' ' |
+        sed -n 's/.*(Debian package \([^)]*\)).*/\1/p' || true
+    rm -rf "$project/build"
+}
 for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
     file=$toolchain
     [ "$(basename "$toolchain")" != "$(basename "$toolchain_copy")" ] || file=$toolchain_copy
@@ -65,6 +82,9 @@ for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
         emulator=$(toolchain_setting CMAKE_CROSSCOMPILING_EMULATOR "$file")
         [ "$emulator" = "$qemu" ] || problem "$toolchain: the emulator $emulator, not $qemu"
     fi
+    named=$(configured "$toolchain")
+    [ "$named" = "${wanted%%$'\n'*}" ] ||
+        problem "$toolchain: configure names the package ${named:-none} for its compiler, tests/toolchain.sh ${wanted%%$'\n'*}"
     if ! grep -qE " $toolchain\$" <<<"$newer"; then
         for package in $wanted; do
             [[ " $install " == *" $package "* ]] ||
@@ -92,4 +112,5 @@ if [ "$problems" -ne 0 ]; then
     echo "FAIL: $problems problems"
     exit 1
 fi
-echo "PASS: every toolchain file has its workflow, and what it needs of Debian 12 in the install line's packages"
+echo "PASS: every toolchain file has its workflow, its compiler's package named alike by configure and" \
+    "tests/toolchain.sh, and what it needs of Debian 12 in the install line's packages"
