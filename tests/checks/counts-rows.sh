@@ -32,7 +32,7 @@ rows=$(grep -c ": $refusal\$" <<<"$out")
 last=$(tail -n 1 <<<"$out")
 name=$(basename "$table")
 if [ "$status" -eq 77 ]; then
-    echo "SKIPPED: $name cannot run here: $last"
+    echo "SKIPPED: $name: $last"
     exit 77
 elif [ "$status" -ne 1 ]; then
     echo "FAIL: $name ended with status $status, every row refused"

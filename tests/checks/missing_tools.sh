@@ -38,7 +38,7 @@ rule "platforms without dpkg-architecture" \
 namespace='source "$1"; need_namespace; echo made'
 for ci in "" true; do
     row "cannot_run.sh${ci:+, with CI=$ci}" --status 77 --passes-line "cannot run here: no such thing here" \
-        --only -- env CI=$ci sh "$source_dir/tests/cannot_run.sh" "no such thing here"
+        --only -- env CI=$ci sh "$checks/cannot_run.sh" "no such thing here"
     row "need_namespace where none can be made${ci:+, with CI=$ci}" --status 77 \
         --passes-line "cannot run here: no user namespace can be made here" --only -- \
         env CI=$ci bash "$checks/with-stand-in.sh" unshare "exit 1" -- bash -c "$namespace" namespace "$checks/namespace.sh"

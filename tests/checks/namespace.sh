@@ -5,5 +5,5 @@
 # skipped with that reason, CI or not).
 need_namespace() {
     unshare --map-root-user --mount true 2>/dev/null && return 0
-    exec sh "$(dirname "${BASH_SOURCE[0]}")/../cannot_run.sh" "no user namespace can be made here"
+    exec sh "$(dirname "${BASH_SOURCE[0]}")/cannot_run.sh" "no user namespace can be made here"
 }
