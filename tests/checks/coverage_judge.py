@@ -82,16 +82,21 @@ with tempfile.TemporaryDirectory() as scratch:
 
     # A stand-in for gcovr: writes whole data where --json names, of the
     # files that a --filter takes (a source in each of the program's
-    # folders), and exits as gcovr does where a threshold that it is given
+    # folders), and none unless its --root is the sources and its
+    # --object-directory the build (gcovr finds no counts elsewhere); exits as gcovr does where a threshold that it is given
     # is not met (STAND_IN_MISSES: line or branch), or with STAND_IN_STATUS.
     # The program's code throws, and not every branch for it is taken: a
     # run without --exclude-throw-branches misses a branch.
     gcovr = os.path.join(scratch, "gcovr")
+    build = os.path.join(scratch, "build")
     with open(gcovr, "w") as f:
         f.write(f"""#!{sys.executable}
 import json, os, re, sys
 words = sys.argv[1:]
 filters = [words[i + 1] for i, word in enumerate(words[:-1]) if word == "--filter"]
+where = {{words[i]: words[i + 1] for i in range(len(words) - 1) if words[i] in ("--root", "--object-directory")}}
+if where != {{"--root": {folders["copied"]!r}, "--object-directory": {build!r}}}:
+    filters = []
 with open({os.path.join(scratch, "whole.json")!r}) as f:
     whole = json.load(f)
 whole["files"] = [entry for entry in whole["files"] if any(re.match(f, entry["file"]) for f in filters)]
@@ -128,7 +133,6 @@ sys.exit(status)
                         [gcovr, "--json", os.path.join(scratch, "out.json"), "--exclude-throw-branches",
                          "--fail-under-line", threshold],
                         "passes", [], {"status": wanted}, env={**os.environ, "STAND_IN_MISSES": "line"})
-    build = os.path.join(scratch, "build")
     for name, env, wanted, expected in STAND_IN:
         problems += row(f"{name}, with '{expected}'",
                         [sys.executable, report, gcovr, folders["copied"], build, path, "run/heap.cpp", *others],
