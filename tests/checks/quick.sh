@@ -15,8 +15,9 @@ cp "$2" "$scratch/CMakePresets.json"
 mkdir -p "$scratch/build"
 ln -s "$build" "$scratch/build/default"
 cd "$scratch"
-ctest --preset default --show-only=json-v1 >all.json
-ctest --preset quick --show-only=json-v1 >quick.json
+# (Each listing writes its record here, not where the presets say.)
+ctest --preset default --show-only=json-v1 --output-junit "$scratch/all.xml" >all.json
+ctest --preset quick --show-only=json-v1 --output-junit "$scratch/quick.xml" >quick.json
 python3 - all.json quick.json <<'PYTHON'
 import json
 import sys
