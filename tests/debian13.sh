@@ -10,7 +10,8 @@
 #   - --run DIR COMMAND...: COMMAND in DIR, which the tree sees at its own
 #     path, so that what it builds there is this machine's build folder
 #     (the Debian 13 platforms' workflows and rebuilds). The environment
-#     is the tree's own but CI, TZ and SOURCE_DATE_EPOCH.
+#     is the tree's own but CI, TZ, SOURCE_DATE_EPOCH and PELMO14_WOW64
+#     (tests/windows/workflow.sh's switch).
 # The packages come from the mirror of this machine's apt sources.
 # No root: mmdebstrap makes the tree in a user namespace (its unshare mode,
 # which needs newuidmap and subordinate ids for the user: Debian's uidmap
@@ -133,6 +134,7 @@ in_tree() {
         fi
         exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
             ${CI:+CI=$CI} ${TZ:+TZ=$TZ} ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH} \
+            ${PELMO14_WOW64:+PELMO14_WOW64=$PELMO14_WOW64} \
             bash -c "cd \"\$0\" && exec \"\$@\"" "$dir" "$@"' \
         debian13 "$root" "$@"
 }

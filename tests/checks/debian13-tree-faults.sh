@@ -62,6 +62,7 @@ if [ "${2:-}" = --run ]; then
     }
     run CI
     run SOURCE_DATE_EPOCH
+    run PELMO14_WOW64
     # The lock is the making's alone: a command that runs in the tree does
     # not hold it.
     # (The tree has bash alone: the command waits on a pipe of its own.)
