@@ -91,4 +91,4 @@ done
 
 # What the program has, in one line (a package's report shows it).
 applied=$(sed -n 's/^in force: //p' <<<"$flags")
-echo "PASS: $form, no interpreter, PT_GNU_RELRO, $([ "$form" = pie ] && echo BIND_NOW || echo 'no dynamic section'), no TEXTREL, $protector, no fortified call, each object compiled optimised with ${applied% } in force$([ -z "$refused" ] || echo "; refused by the compiler: $(cut -d' ' -f1 <<<"$refused" | paste -sd' ')")"
+echo "PASS: $form, no interpreter, PT_GNU_RELRO, $([ "$form" = pie ] && echo BIND_NOW || echo 'no dynamic section'), no TEXTREL, $protector, no fortified call, each object compiled optimised with $applied in force$([ -z "$refused" ] || echo "; refused by the compiler: $(cut -d' ' -f1 <<<"$refused" | paste -sd' ')")"
