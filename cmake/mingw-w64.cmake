@@ -1,8 +1,7 @@
 # Cross build for Windows with mingw-w64 (Debian's g++-mingw-w64-*-posix),
 # for the processor that the including toolchain file names in
-# PELMO14_MINGW_PROCESSOR. Every
-# program is linked statically, so that it needs no DLL beyond the system's
-# own.
+# PELMO14_MINGW_PROCESSOR. Every program is linked statically, so that it
+# needs no DLL beyond the system's own.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${PELMO14_MINGW_PROCESSOR})
 set(triplet ${PELMO14_MINGW_PROCESSOR}-w64-mingw32)

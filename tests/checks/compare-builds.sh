@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Compares the artefacts of two builds byte for byte and, for each that
-# differs, shows where: with diffoscope (DIFFOSCOPE names another
-# command), or, where DIFFOSCOPE is set empty, with the listings and cmp -l
-# of the files inside a package (the tables' way: quick, and the same on
-# every machine). Every artefact is compared and
-# reported, whatever an earlier one showed; the status is 1 when any
-# differs or is missing in either build.
+# differs, shows where: with diffoscope (DIFFOSCOPE names another command),
+# or, where DIFFOSCOPE is set empty, with the listings and cmp -l of the
+# files inside a package (the tables' way: quick, and the same on every
+# machine). Every artefact is compared and reported, whatever an earlier one
+# showed; the status is 1 when any differs or is missing in either build.
 # Usage: compare-builds.sh FIRST_DIR SECOND_DIR ARTEFACT...   (paths relative to both)
 set -uo pipefail
 first_dir=$1

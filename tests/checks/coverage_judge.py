@@ -80,13 +80,13 @@ with tempfile.TemporaryDirectory() as scratch:
                         [sys.executable, report, "--judge", record_path, folders[folder], *sources],
                         "passes" if wanted == 0 else "fails", [expected])
 
-    # A stand-in for gcovr: writes whole data where --json names, of the
-    # files that a --filter takes (a source in each of the program's
-    # folders), and none unless its --root is the sources and its
-    # --object-directory the build (gcovr finds no counts elsewhere); exits as gcovr does where a threshold that it is given
-    # is not met (STAND_IN_MISSES: line or branch), or with STAND_IN_STATUS.
-    # The program's code throws, and not every branch for it is taken: a
-    # run without --exclude-throw-branches misses a branch.
+    # A stand-in for gcovr: writes whole data where --json names, of the files
+    # that a --filter takes (a source in each of the program's folders), and
+    # none unless its --root is the sources and its --object-directory the
+    # build (gcovr finds no counts elsewhere); exits as gcovr does where a
+    # threshold that it is given is not met (STAND_IN_MISSES: line or branch),
+    # or with STAND_IN_STATUS. The program's code throws, and not every branch
+    # for it is taken: a run without --exclude-throw-branches misses a branch.
     gcovr = os.path.join(scratch, "gcovr")
     build = os.path.join(scratch, "build")
     with open(gcovr, "w") as f:

@@ -20,10 +20,11 @@ WANTED, one or more, all of one mode:
 A refusal is a status from 1 to 125 other than 77. A check that could not
 run a command (126, 127), that died by a signal, whose shell reports a
 child's death (128 and up), or that printed a Python traceback (a line
-that starts it) gave no verdict: the test fails, whatever it printed. Status 77 is a check's skip, with its reason in its own words,
-where it lacks a tool (need.sh, which refuses in CI instead) or cannot run
-here: the test is skipped (exit 77, the test's SKIP_RETURN_CODE), CI or
-not. Output is standard output and error together.
+that starts it) gave no verdict: the test fails, whatever it printed.
+Status 77 is a check's skip, with its reason in its own words, where it
+lacks a tool (need.sh, which refuses in CI instead) or cannot run here:
+the test is skipped (exit 77, the test's SKIP_RETURN_CODE), CI or not.
+Output is standard output and error together.
 
 The FAULT is a copy of one file with changes, made in a scratch folder
 under the file's own name; "@COPY@" in CHECK's words names the copy:

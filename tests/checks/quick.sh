@@ -3,9 +3,8 @@
 # labelled long, and some test holds that label: so neither an inverted
 # filter nor a label that nothing holds any longer leaves quick running
 # what it should not, or everything, unseen. Lists the build's tests with
-# the default preset and with quick, read from PRESETS (the source
-# folder's own unless given) in a scratch folder whose build/default is
-# BUILD_DIR.
+# the default preset and with quick, read from PRESETS (a copy, for a
+# fault) in a scratch folder whose build/default is BUILD_DIR.
 # Usage: quick.sh BUILD_DIR PRESETS
 set -euo pipefail
 build=$(cd "$1" && pwd)
