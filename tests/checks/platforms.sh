@@ -70,7 +70,7 @@ for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
     triplet=$(toolchain_setting PELMO14_TRIPLET "$file")
     if [ -n "$triplet" ]; then
         arch=$(toolchain_setting PELMO14_DEB_ARCH "$file")
-        [ "$(dpkg-architecture -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)" = "$triplet" ] ||
+        [ "$(dpkg-architecture -f -a "$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)" = "$triplet" ] ||
             problem "$toolchain: $triplet is not Debian's triplet for $arch"
         cpu=${triplet%%-*}
         case "$cpu" in
