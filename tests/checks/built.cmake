@@ -55,6 +55,7 @@ if(NOT WIN32 AND PELMO14_STATIC AND NOT PELMO14_SANITIZE)
   pelmo14_fault_test(hardening_refuses_the_other_form
                      CHECK ${hardening} $<TARGET_FILE:pelmo14_core> ${PELMO14_COMPILE_COMMANDS} ${other_form}
                      FAILS "^FAIL: .*not (position-independent|a fixed-address)")
+  # A check of the release, not of the program's behaviour: the full run's.
   set_tests_properties(hardening hardening_refuses_the_other_form PROPERTIES
-                       ENVIRONMENT "READELF=${CMAKE_READELF};NM=${CMAKE_NM}")
+                       ENVIRONMENT "READELF=${CMAKE_READELF};NM=${CMAKE_NM}" LABELS full)
 endif()

@@ -47,7 +47,10 @@ if [ -n "$longest" ]; then
     # Zeros then 7: the number of that many characters, and one more.
     read_as=$(run "$(printf "%0${longest}d" 7)" | sed -n "s/^$prefix *//p" | head -n 1)
     [ "$read_as" = 7 ] || problem "a number of $longest characters is not read (the first list: '$read_as')"
-    run "$(printf "%0$((longest + 1))d" 7)" | grep -qxF "$retry" ||
+    # Read whole before it is searched: a reader that left at its first
+    # match would break the program's next write.
+    longer=$(run "$(printf "%0$((longest + 1))d" 7)")
+    grep -qxF "$retry" <<<"$longer" ||
         problem "a number of $((longest + 1)) characters gets no retry message"
 fi
 if [ "$problems" -ne 0 ]; then

@@ -18,7 +18,7 @@ if(PELMO14_STATIC AND NOT PELMO14_SANITIZE)
   add_test(NAME package_deb
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/checks/check-deb.sh ${CMAKE_BINARY_DIR}
                    ${CMAKE_CXX_COMPILER} ${runner})
-  set_tests_properties(package_deb PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
+  set_tests_properties(package_deb PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS full
                        ENVIRONMENT "READELF=${CMAKE_READELF};NM=${CMAKE_NM}")
 endif()
 
@@ -38,17 +38,20 @@ if(MAN)
 else()
   pelmo14_missing_tool(man_shown man man-db)
 endif()
+# The documents' figures are the same in each, and the program's.
+add_test(NAME doc_figures COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/doc_figures.sh $<TARGET_FILE:pelmo14>
+                                  ${PROJECT_SOURCE_DIR}/README.md ${page} ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt)
 # The README's test command and install line follow the presets and the
 # toolchain files.
 add_test(NAME platforms COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/platforms.sh ${PROJECT_SOURCE_DIR})
-set_tests_properties(platforms PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(platforms PROPERTIES SKIP_RETURN_CODE 77 LABELS full)
 add_test(NAME version_shown
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/version.sh ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
-set_tests_properties(version_shown PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(version_shown PROPERTIES SKIP_RETURN_CODE 77 LABELS full)
 # The README's commands, in order, from a copy of the source: run,
 # install, package. A release build from nothing.
 if(PELMO14_STATIC AND NOT PELMO14_SANITIZE)
   add_test(NAME readme_path
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/readme_path.sh ${PROJECT_SOURCE_DIR})
-  set_tests_properties(readme_path PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+  set_tests_properties(readme_path PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 LABELS full)
 endif()

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""The one judge (tests/checks/expect.py) fed checks that end each way its
-header names, and the tables' ways to it (rows.py, row.sh). The judge
-cannot judge itself, so this table judges its own rows: each names what
-the check does, how the judge must end, and a line its output must hold.
+"""The harness of the checks' rows, tested once, as a table of its own
+that nothing else tests: the one judge (expect.py) fed checks that end
+each way its header names, the tables' ways to it (rows.py, row.sh), and
+pelmo14_fault_test (fault_test.cmake) fed a small project of rows. The
+judge cannot judge itself, so this table compares its rows here: each
+names what the check does, how the judge must end, and a line its output
+must hold.
 
-Usage: expect_judge.py SOURCE_DIR [RUNNER]
-RUNNER, another runner in tests/checks/expect.py's place, is how this
-table is fed its own faults: a runner that ends otherwise must fail it.
+Usage: harness.py SOURCE_DIR
 """
 import os
 import subprocess
@@ -18,12 +19,13 @@ import tempfile
 sys.dont_write_bytecode = True
 from rows import rows_verdict  # noqa: E402
 
+
 def row(name, command, wanted, expected, **run_options):
-    """The judge cannot judge itself: its own status and a line that starts
-    with EXPECTED, compared here."""
+    """The status wanted, and a line that starts with EXPECTED (after its
+    indent)."""
     run = subprocess.run(command, capture_output=True, text=True, **run_options)
     out = run.stdout + run.stderr
-    if run.returncode != wanted or not any(line.startswith(expected) for line in out.splitlines()):
+    if run.returncode != wanted or not any(line.lstrip().startswith(expected) for line in out.splitlines()):
         print(f"FAIL: {name}: wanted status {wanted}, got {run.returncode}:")
         print("    " + out.replace("\n", "\n    "))
         return 1
@@ -33,7 +35,7 @@ def row(name, command, wanted, expected, **run_options):
 
 source = os.path.abspath(sys.argv[1])
 checks = os.path.join(source, "tests", "checks")
-runner = sys.argv[2] if len(sys.argv) > 2 else os.path.join(checks, "expect.py")
+runner = os.path.join(checks, "expect.py")
 
 
 def check(script):
@@ -176,4 +178,36 @@ for script, flags, holds in FLAGGED:
                f"sys.exit(rows_verdict(row('r', ['sh', '-c', sys.argv[2]], 'fails', ['FAIL: bad'], {flags})))",
                checks, script]
     problems += row(f"rows.py {flags}: {script}", command, 0 if holds else 1, "ok: r" if holds else "FAIL: r")
+
+# pelmo14_fault_test's rows, in a small project (fault_test_project/): a
+# missing tool skipped, and failed in CI; a test that cannot run here
+# skipped in CI too; a row that wants FAILS and PASSES together refused at
+# configure time.
+with tempfile.TemporaryDirectory() as scratch:
+    project = os.path.join(checks, "fault_test_project")
+    rows = os.path.join(scratch, "rows")
+    configured = subprocess.run(["cmake", "-S", project, "-B", rows], capture_output=True, text=True)
+    if configured.returncode != 0:
+        print("FAIL: the rows' project did not configure:\n" + configured.stdout + configured.stderr)
+        problems += 1
+    else:
+        without_ci = {k: v for k, v in os.environ.items() if k != "CI"}
+        in_ci = {**without_ci, "CI": "true"}
+        ctest = ["ctest", "--test-dir", rows]
+        for name, env, wanted, expected in [
+                ("a missing tool, skipped", without_ci, 0, "100% tests passed"),
+                ("a missing tool, in CI", in_ci, 8, "The following tests FAILED:"),
+                ("cannot run here, in CI", in_ci, 8, "The following tests did not run:")]:
+            problems += row(name, ctest, wanted, expected, env=env)
+        listed = subprocess.run(ctest, capture_output=True, text=True, env=in_ci).stdout
+        for test, shown in [("tool_missing", "Failed"), ("cannot_run", "Skipped")]:
+            line = next((line for line in listed.splitlines() if f" {test} " in line), "")
+            if shown not in line:
+                print(f"FAIL: {test} in CI: wanted {shown}, got {line!r}")
+                problems += 1
+            else:
+                print(f"ok: {test} in CI: {shown}")
+    problems += row("FAILS and PASSES together", ["cmake", "-S", project, "-B", os.path.join(scratch, "both"),
+                                                  "-DBOTH=ON"], 1,
+                    "pelmo14_fault_test(both): CHECK and one of FAILS or PASSES")
 sys.exit(rows_verdict(problems))
