@@ -4,7 +4,7 @@ int Text_Relocation_Target = 1;
 
 int Text_Relocation_Address(void)
 {
-    int *target;
+    int* target;
     __asm__("movabs $Text_Relocation_Target, %0" : "=r"(target));
     return *target;
 }

@@ -186,6 +186,24 @@ TEST_P(Dialogue, PageMarkAfterASkippedLine)
     }
 }
 
+// Only a file's type decides that a form feed from it is a page mark:
+// execute, set-ID and sticky bits change nothing.
+TEST(FilePermissions, PageMarksFromAFileOfAnyPermissions)
+{
+    for (const char* Binary : Binaries) {
+        for (const unsigned Mode : {0400u, 0645u, 0755u, 01644u, 06755u}) {
+            Run_Options Options;
+            Options.Input = "\f1\n\f2\f\n3\n4\n5\n6\n7\n";
+            Options.File_Mode = Mode;
+            const Run_Result R = Run_Program(Binary, Options);
+            EXPECT_EQ(R.Out, Complete_Run({1, 2, 3, 4, 5, 6, 7}))
+                << Binary << " mode " << std::oct << Mode;
+            EXPECT_EQ(R.Err, "") << Binary << " mode " << std::oct << Mode;
+            EXPECT_EQ(R.Status, 0) << Binary << " mode " << std::oct << Mode;
+        }
+    }
+}
+
 // Which raising point a run's End_Error must come from.
 struct Ending {
     const char* Name;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +190,7 @@ Run_Result Run_Program(const std::string& Binary, const Run_Options& Options)
         Check(socketpair(AF_UNIX, SOCK_STREAM, 0, In_Pipe) == 0, "socketpair");
     } else if (Options.In == Input_Kind::File) {
         In_Name = Temp_File_With(Input);
+        Check(chmod(In_Name.c_str(), Options.File_Mode) == 0, "chmod");
     }
     if (Options.In == Input_Kind::Reset_Socket) {
         // A byte for our end that we never read: closing our end with it

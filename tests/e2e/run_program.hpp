@@ -70,6 +70,8 @@ struct Run_Options {
     std::string Input; // in LF form unless Raw_Input
     bool Raw_Input = false;
     Input_Kind In = Input_Kind::File;
+    // The permission bits of the input file, with Input_Kind::File.
+    unsigned File_Mode = 0600;
     Output_To Out = Output_To::Pipe;
     std::size_t Limit = 0;
     bool Stderr_Closed = false;

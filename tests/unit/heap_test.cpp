@@ -30,6 +30,23 @@ TEST(Heap, BudgetFromTheLimitVariable)
         {"\f64", 69632},
         {"\r64", 69632},
         {"- 64", 4096},
+        // Only those six are blanks: a control character on either side of
+        // them, or DEL, ends the number before its digits, as a letter does.
+        {"\x01"
+         "8",
+         4096},
+        {"\x08"
+         "8",
+         4096},
+        {"\x0e"
+         "8",
+         4096},
+        {"\x1f"
+         "8",
+         4096},
+        {"\x7f"
+         "8",
+         4096},
         {"4194299", 4294966272u}, // the largest that counts in 32 bits
         // Beyond 32 bits a limit means no limit instead of wrapping round.
         {"4194300", 4294967295u},

@@ -108,6 +108,22 @@ TEST_F(Output, FieldsBeyondTheImageBufferAreRefused)
     EXPECT_EQ(File.Column, 268u);
 }
 
+// The same through Put: one write of the minus and the digit, after what
+// was written before it and before what follows.
+TEST_F(Output, PutOfOneDigitNegativeValuesAtTheNarrowestWidths)
+{
+    for (std::int32_t Value = -1; Value >= -9; --Value) {
+        for (int Width : {0, 1}) {
+            Log.Writes.clear();
+            Put(File, "[");
+            Put(File, Value, Width);
+            Put(File, "]");
+            const std::vector<std::string> Wanted = {"[", "-" + std::to_string(-Value), "]"};
+            EXPECT_EQ(Log.Writes, Wanted) << Value << " width " << Width;
+        }
+    }
+}
+
 TEST_F(Output, ListingLineColumns)
 {
     Put(File, test::Heading.c_str());

@@ -96,5 +96,18 @@ TEST(Image, IntegerFields)
     }
 }
 
+// A one-digit negative value fills a field of width 0 or 1 with its minus
+// and its digit: the minus is moved over no blank, and lands neither
+// before the field nor on the digit.
+TEST(Image, OneDigitNegativeValuesAtTheNarrowestWidths)
+{
+    for (std::int32_t Value = -1; Value >= -9; --Value) {
+        const std::string Field = "-" + std::to_string(-Value);
+        for (int Width : {0, 1}) {
+            EXPECT_EQ(Image(Value, Width), Field) << Value << " width " << Width;
+        }
+    }
+}
+
 } // namespace
 } // namespace pelmo14
