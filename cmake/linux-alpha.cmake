@@ -1,7 +1,7 @@
 # 64-bit Alpha Linux: a compiler without the stack protector, whose
 # -static-pie links a dynamic program (the link test takes the fixed
-# form). Debian 12's qemu-alpha-static cannot run a static "hello": its
-# build runs in the Debian 13 tree.
+# form). Its build runs in the Debian 13 tree, whose qemu runs its
+# programs.
 set(PELMO14_TRIPLET alpha-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR alpha)
 set(PELMO14_DEB_ARCH alpha)

@@ -1,5 +1,5 @@
-# 32-bit SuperH Linux. Debian 12's qemu-sh4-static hangs on a static
-# "hello": its build runs in the Debian 13 tree.
+# 32-bit SuperH Linux. Its build runs in the Debian 13 tree, whose qemu
+# runs its programs.
 set(PELMO14_TRIPLET sh4-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR sh4)
 set(PELMO14_DEB_ARCH sh4)

@@ -26,8 +26,8 @@ struct Failure {
     char Msg[Max_Message_Length + 1];
 };
 
-// Makes a failure whose message is the pieces joined; past 200 characters the
-// rest is dropped.
+// Makes a failure whose message is the pieces joined; past
+// Max_Message_Length characters the rest is dropped.
 Failure Make_Failure(Failure_Kind Kind, const char* Piece_1, const char* Piece_2 = "",
                      const char* Piece_3 = "") noexcept;
 
@@ -57,7 +57,7 @@ using Constraint_Error = Failure_Of<Failure_Kind::Constraint_Error>;
 // The location tag of the line it stands on: "file.cpp:LINE", a string
 // literal built by the compiler, so that the tag follows the code when it
 // moves. Most raising points throw it on their own line and so name
-// themselves; four keep theirs in a named constant, which names the
+// themselves; a few keep theirs in a named constant, which names the
 // constant's own definition line instead: the character read and the
 // literal read, which several places raise from, and the two push-backs,
 // each raised from one place, whose constants let the tests name their tags.

@@ -122,10 +122,11 @@ bool Scan_Based(Scan_State& S, Unsigned Base, Unsigned& Value)
 }
 
 // The exponent, 0 when there is none; then Scan_Index has not moved. An
-// integer has no negative exponent. The loader stores after the mark and
-// its plus only digits, and an underscore only after a digit, so the two
-// tests marked below never see anything else: they keep the scan whole on
-// its own.
+// integer has no negative exponent: a minus after the mark, which the
+// loader stores as it stores a plus, ends the exponent here. After the mark
+// and its sign the loader stores only digits, and an underscore only after
+// a digit, so the two tests marked below never see anything else: they keep
+// the scan whole on its own.
 int Scan_Exponent(Scan_State& S)
 {
     if (S.Scan_Index >= S.Buffer.Fill_Index || !Is_Exponent_Mark(S.Current())) {

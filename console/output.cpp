@@ -81,7 +81,8 @@ void Put(Text_File& File, std::string_view Item)
 
 void Put_Line(Text_File& File, std::string_view Item)
 {
-    // A text of up to 512 characters leaves together with its line end.
+    // A text of up to Line_Buffer_Length characters leaves together with its
+    // line end.
     if (Item.size() > Line_Buffer_Length) {
         const std::size_t Head = Item.size() - Line_Buffer_Length;
         // The first Head bytes, counted: nothing reads up to a terminator.

@@ -1,7 +1,7 @@
 // Console output: texts, line ends and integer fields written to an
 // unbuffered stream, with the column of the next character kept per file.
-// Every operation hands its bytes to the stream in a fixed number of writes
-// and allocates nothing.
+// Every operation hands its bytes straight to the stream, in writes that its
+// arguments alone decide, and allocates nothing.
 #pragma once
 
 #include <cstddef>

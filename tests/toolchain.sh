@@ -11,7 +11,7 @@ toolchain_setting() { sed -n "s/^set($1 \\([^)]*\\))/\\1/p" "$2"; }
 # the 32-bit half of wine's library, whose Windows DLLs wine64's WoW64
 # mode loads, with the emulated x86-64 machine that runs them where the
 # kernel runs no 32-bit code: qemu, Debian's kernel and the tool that
-# makes its initramfs, tests/machine.sh). Nothing for a file that the
+# makes its initramfs, tests/windows/machine.sh). Nothing for a file that the
 # others include.
 toolchain_packages() {
     local triplet processor emulator

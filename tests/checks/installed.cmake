@@ -6,11 +6,14 @@ set(runner ${CMAKE_CROSSCOMPILING_EMULATOR})
 set(page ${PROJECT_SOURCE_DIR}/man/pelmo14.1)
 add_test(NAME man_examples
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/examples.sh ${page} $<TARGET_FILE:pelmo14> ${runner})
+add_test(NAME readme_example
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/examples.sh ${PROJECT_SOURCE_DIR}/README.md $<TARGET_FILE:pelmo14>
+                 ${runner})
 add_test(NAME install_tree
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_tree.sh ${CMAKE_BINARY_DIR} linux ${runner})
 # The cells are never freed, by design: under AddressSanitizer the leak
 # report leaves them out, as in the end-to-end suite.
-set_tests_properties(man_examples install_tree PROPERTIES ENVIRONMENT
+set_tests_properties(man_examples readme_example install_tree PROPERTIES ENVIRONMENT
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/e2e/lsan.supp:print_suppressions=0")
 
 # The package comes from a static release build.

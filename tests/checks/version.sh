@@ -25,6 +25,15 @@ check "the manual page's title" \
     "$(sed -n 's/^\.TH .* "pelmo14 \([^"]*\)".*/\1/p' "$source_dir/man/pelmo14.1")"
 check "the changelog's top entry" \
     "$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Version)"
+# The manual page's date is its release's: the changelog's top entry's.
+page_date=$(sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p' "$source_dir/man/pelmo14.1")
+release_date=$(date -u -d "$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Date)" +%F)
+if [ "$page_date" != "$release_date" ]; then
+    echo "FAIL: the manual page's date is ${page_date:-missing}, the changelog's top entry's $release_date"
+    failed=1
+else
+    echo "the manual page's date: $page_date"
+fi
 check "the README's package names" \
     "$(grep -o 'pelmo14[-_][0-9][0-9.]*[0-9]' "$source_dir/README.md" | sed 's/^pelmo14[-_]//')"
 exit "$failed"

@@ -1,7 +1,7 @@
 // The map of raising points: every place that raises a failure which a
 // report can show with its location tag, with what its tagged source line
 // must hold, and a check of the tags that runs or calls have shown against
-// the sources themselves. Left out are the four that raise
+// the sources themselves. Left out are those that raise
 // Constraint_Error, which no report shows: the scan's Fail in
 // int_input.cpp (Get turns it into the conversion's Data_Error, mapped
 // here), and the refusals of a bad argument in Skip_Line (char_input.cpp),
