@@ -38,10 +38,12 @@ mkfifo "$dir/in" || exit 1
 "$run" "$program" <"$dir/in" >"$dir/out" 2>&1 &
 pid=$!
 exec 3>"$dir/in"
+# A minute at most: wine in an emulated machine beside other work can take
+# many seconds to start a program, and a program that ended stops the wait.
 tries=0
 until [ -s "$dir/out" ]; do
     tries=$((tries + 1))
-    if [ "$tries" -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
+    if [ "$tries" -gt 1200 ] || ! kill -0 "$pid" 2>/dev/null; then
         echo "FAIL: $program did not start through $run"
         exit 1
     fi
