@@ -26,7 +26,6 @@
 # Usage: debian13.sh SOURCE RECORD
 #        debian13.sh --run DIR COMMAND...
 #        debian13.sh --tree          (makes the tree only)
-#        debian13.sh --mirror ETC_APT  (prints the mirror that it takes)
 set -euo pipefail
 # chroot is in /usr/sbin, which a user's login PATH lacks on Debian.
 PATH=$PATH:/usr/sbin:/sbin
@@ -46,13 +45,9 @@ mirror() {
     [ -n "$found" ] || { echo "FAIL: no mirror in the apt sources of $1" >&2; exit 1; }
     echo "${found%%$'\n'*}"
 }
-if [ "${1:-}" = --mirror ]; then
-    mirror "$2"
-    exit 0
-fi
 case "${1:-}" in
 --tree | --run) ;;
-"" | -*) echo "usage: debian13.sh SOURCE RECORD | --run DIR COMMAND... | --tree | --mirror ETC_APT" >&2; exit 2 ;;
+"" | -*) echo "usage: debian13.sh SOURCE RECORD | --run DIR COMMAND... | --tree" >&2; exit 2 ;;
 esac
 work=$source_dir/build/debian13
 root=$work/root

@@ -44,6 +44,9 @@ endif()
 # The documents' figures are the same in each, and the program's.
 add_test(NAME doc_figures COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/doc_figures.sh $<TARGET_FILE:pelmo14>
                                   ${PROJECT_SOURCE_DIR}/README.md ${page} ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt)
+# The checks of the release below (the package above too) judge what is
+# shipped, not the program's behaviour: they carry the label full, which
+# the everyday loop leaves out.
 # The README's test command and install line follow the presets and the
 # toolchain files.
 add_test(NAME platforms COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/platforms.sh ${PROJECT_SOURCE_DIR})
