@@ -1,7 +1,10 @@
 # The installed program: its manual page (linted, shown, and its examples
 # run against the built program), the install tree, and the Debian package.
 # A cross-built program runs through its emulator; what does not depend on
-# the program's machine is checked by the native build alone.
+# the program's machine is checked by the native build alone. The checks
+# of the release (the package, the platforms, the version, the README's
+# path) judge what is shipped, not the program's behaviour: they carry the
+# label full, which the everyday loop leaves out.
 set(runner ${CMAKE_CROSSCOMPILING_EMULATOR})
 set(page ${PROJECT_SOURCE_DIR}/man/pelmo14.1)
 add_test(NAME man_examples
@@ -44,9 +47,6 @@ endif()
 # The documents' figures are the same in each, and the program's.
 add_test(NAME doc_figures COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/doc_figures.sh $<TARGET_FILE:pelmo14>
                                   ${PROJECT_SOURCE_DIR}/README.md ${page} ${PROJECT_SOURCE_DIR}/packaging/windows/README.txt)
-# The checks of the release below (the package above too) judge what is
-# shipped, not the program's behaviour: they carry the label full, which
-# the everyday loop leaves out.
 # The README's test command and install line follow the presets and the
 # toolchain files.
 add_test(NAME platforms COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/platforms.sh ${PROJECT_SOURCE_DIR})
