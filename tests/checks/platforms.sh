@@ -16,7 +16,8 @@
 #   - every platform preset that the README or CONTRIBUTING.md names in
 #     backquotes (linux-..., windows...) exists, and so does every file or
 #     folder of the source that they name so (a path under one of its
-#     top folders, with no placeholder: NAME, TRIPLET, ARCH, LINE, <...>).
+#     top folders but build/, with no placeholder: NAME, TRIPLET, ARCH,
+#     LINE, <...>).
 #   - each Linux toolchain file's triplet is Debian's for its architecture
 #     (dpkg-architecture), and its emulator qemu's for that processor:
 #     qemu-CPU-static (qemu-user-static), or qemu-CPU (Debian 13's
@@ -106,8 +107,7 @@ done
 
 # Every file and folder of the source that the README or CONTRIBUTING.md
 # names exists.
-tops=$(git -C "$source_dir" ls-files 2>/dev/null | cut -d/ -f1 | sort -u | tr '\n' '|')
-[ -n "$tops" ] || tops=$(ls "$source_dir" | tr '\n' '|')
+tops=$(find "$source_dir" -mindepth 1 -maxdepth 1 ! -name build ! -name .git -printf '%f|')
 for path in $(grep -ohE '`[^` ]+`' "$readme" CONTRIBUTING.md | tr -d '`' | grep -E "^(${tops%|})/" |
     grep -vE '(NAME|TRIPLET|ARCH|LINE)|<' | sort -u); do
     [ -e "$source_dir/$path" ] || problem "a document names $path, which the source lacks"
