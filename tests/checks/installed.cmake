@@ -2,9 +2,8 @@
 # run against the built program), the install tree, and the Debian package.
 # A cross-built program runs through its emulator; what does not depend on
 # the program's machine is checked by the native build alone. The checks
-# of the release (the package, the platforms, the version, the README's
-# path) judge what is shipped, not the program's behaviour: they carry the
-# label full, which the everyday loop leaves out.
+# of the release judge what is shipped, not the program's behaviour: they
+# carry the label full, which the everyday loop leaves out.
 set(runner ${CMAKE_CROSSCOMPILING_EMULATOR})
 set(page ${PROJECT_SOURCE_DIR}/man/pelmo14.1)
 add_test(NAME man_examples
