@@ -13,7 +13,7 @@ else()
   # The manual page and the changelog are installed compressed, as Debian
   # has them; gzip -n keeps the same bytes from build to build.
   set(compressed)
-  foreach(file man/pelmo14.1 packaging/changelog)
+  foreach(file man/pelmo14.1 debian/changelog)
     get_filename_component(name ${file} NAME)
     set(out ${CMAKE_BINARY_DIR}/${name}.gz)
     add_custom_command(OUTPUT ${out}
@@ -27,17 +27,5 @@ else()
 
   install(TARGETS pelmo14 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  # What lintian is told of the program's form (static-pie, or static at
-  # fixed addresses where the toolchain has no static-pie).
-  if(PELMO14_RELEASE_FORM STREQUAL "fixed")
-    set(overrides packaging/lintian-overrides-fixed)
-  else()
-    set(overrides packaging/lintian-overrides-pie)
-  endif()
-  # It belongs to the Debian package alone: a component of its own, which a
-  # plain install leaves out and the package takes (packaging/Package.cmake).
-  install(FILES ${overrides}
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME pelmo14
-          COMPONENT debian EXCLUDE_FROM_ALL)
+  install(FILES debian/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

@@ -1,16 +1,8 @@
-# The packages made from what installing gives: a Debian package from the
-# Linux build, a zip from each Windows build, and the source archive.
+# The packages made from what installing gives: a zip from each Windows
+# build, and the source archive. (The Debian package is dpkg-buildpackage's:
+# debian/.)
 set(CPACK_PACKAGE_NAME pelmo14)
 set(CPACK_PACKAGE_VENDOR "The pelmo14 authors")
-set(CPACK_PACKAGE_CONTACT "The pelmo14 team <team@pelmo14.invalid>")
-# The one-line summary is the project's description.
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "pelmo14 is an interactive console program that asks for seven integers on\n"
-  "standard input and, after each entry, lists all of them in ascending\n"
-  "order, each right-aligned in a field of eleven characters. Integers may\n"
-  "carry a sign, underscores between digits, a base from 2 to 16 and an\n"
-  "exponent. A malformed entry is answered once per prompt; anything else\n"
-  "that stops the dialogue ends it with a one-line report and status 1.")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
 # The same bytes from every build of one commit: the folders that packaging
@@ -21,32 +13,20 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/fix-staged-modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repack.cmake
                               ${CMAKE_CURRENT_LIST_DIR}/write-sha256sums.cmake)
 
-# The time stamped into packages: the caller's SOURCE_DATE_EPOCH, else the
-# last commit's time, else (a source archive, which has no git history) the
-# date of the changelog's top entry. cpack runs later and apart from CMake,
-# so it reads the time, and UTC for the zips' local times, from a file of
-# its own.
+# The time stamped into packages: the caller's SOURCE_DATE_EPOCH, else, as
+# dpkg-buildpackage takes it for the Debian package, the date of the
+# changelog's top entry. cpack runs later and apart from CMake, so it
+# reads the time, and UTC for the zips' local times, from a file of its
+# own.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(PELMO14_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
-  set(PELMO14_SOURCE_DATE_EPOCH)
-  execute_process(COMMAND git rev-parse --show-toplevel WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                  OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  file(REAL_PATH "${PROJECT_SOURCE_DIR}" source_path)
-  if(top)
-    file(REAL_PATH "${top}" top)
-  endif()
-  if(top STREQUAL source_path)
-    execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                    OUTPUT_VARIABLE PELMO14_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
-  else()
-    # Read by hand rather than by dpkg-parsechangelog, which comes with
-    # dpkg-dev: the release build needs nothing beyond cmake, ninja and g++.
-    file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)
-    string(REGEX REPLACE "^ -- .*>  " "" changelog_date "${trailer}")
-    execute_process(COMMAND date -u -d "${changelog_date}" +%s
-                    OUTPUT_VARIABLE PELMO14_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
-  endif()
+  # Read by hand rather than by dpkg-parsechangelog, which comes with
+  # dpkg-dev: the release build needs nothing beyond cmake, ninja and g++.
+  file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)
+  string(REGEX REPLACE "^ -- .*>  " "" changelog_date "${trailer}")
+  execute_process(COMMAND date -u -d "${changelog_date}" +%s
+                  OUTPUT_VARIABLE PELMO14_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
 endif()
 if(NOT PELMO14_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
   message(FATAL_ERROR "no time for the packages: set SOURCE_DATE_EPOCH")
@@ -75,26 +55,5 @@ if(WIN32)
   set(CPACK_PELMO14_PYTHON ${Python3_EXECUTABLE})
   set(CPACK_PACKAGE_FILE_NAME
       pelmo14-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
-else()
-  set(CPACK_GENERATOR DEB)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  # A cross build's toolchain names the machine's Debian architecture; a
-  # native build takes this machine's (dpkg --print-architecture).
-  if(PELMO14_DEB_ARCH)
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${PELMO14_DEB_ARCH})
-  endif()
-  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-  # Linked statically: it depends on nothing.
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "")
-  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-  # The compiler whose libraries the package names (packaging/repack.cmake).
-  set(CPACK_PELMO14_CXX ${CMAKE_CXX_COMPILER})
-  # What a plain install gives, and the package's own files besides
-  # (cmake/Install.cmake's debian component: the lintian override).
-  set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
-                                   "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian;/")
 endif()
 include(CPack)

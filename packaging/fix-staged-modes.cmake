@@ -1,6 +1,6 @@
 # Run by cpack after it has put the files into its staging folder and
 # before it packs them. The staged modes follow the builder's umask: under
-# umask 077, cpack makes ./usr/ as drwx------, and a clone's files, which
+# umask 077, cpack makes a zip's folders drwx------, and a clone's files, which
 # the source archive copies, are -rw-------. So every folder gets the mode
 # that installing gives its folders (CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS,
 # which CPack hands on), and every file its owner's bits for all, less

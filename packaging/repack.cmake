@@ -1,15 +1,6 @@
 # Run by cpack after it has made its packages, so that a package is the same
 # from every build, on any filesystem. cpack packs a source archive and a zip
-# in the order the filesystem lists the staged files; it counts a Debian
-# package's Installed-Size with each folder at its size on that filesystem;
-# and the members of a Debian package (debian-binary, control.tar.gz,
-# data.tar.gz) are files that it writes under the builder's umask, which the
-# archive records. So:
-# - a Debian package gets an Installed-Size from its files alone, as dpkg
-#   counts it (each file's length in KiB rounded up, 1 for anything else),
-#   names the source packages of the libraries linked into its program, and
-#   is packed again, in the same order, by ar in its deterministic form
-#   (owner 0, mode 644, time 0);
+# in the order the filesystem lists the staged files. So:
 # - a source archive is packed again with its members sorted by name, each
 #   as cpack wrote it (owner root, its mode, the stamped time);
 # - a zip likewise, by sort-zip.py.
@@ -42,79 +33,6 @@ function(pelmo14_tar_members var archive)
   set(${var} "${listing}" PARENT_SCOPE)
 endfunction()
 
-# pelmo14_installed_size(VAR DIR): dpkg's count of the files under DIR, in KiB.
-function(pelmo14_installed_size var dir)
-  file(GLOB_RECURSE entries LIST_DIRECTORIES true "${dir}/*")
-  set(kib 0)
-  foreach(entry IN LISTS entries)
-    if(IS_SYMLINK "${entry}" OR IS_DIRECTORY "${entry}")
-      math(EXPR kib "${kib} + 1")
-    else()
-      file(SIZE "${entry}" bytes)
-      math(EXPR kib "${kib} + (${bytes} + 1023) / 1024")
-    endif()
-  endforeach()
-  set(${var} ${kib} PARENT_SCOPE)
-endfunction()
-
-include(${CMAKE_CURRENT_LIST_DIR}/linked.cmake)
-# pelmo14_linked_source(VAR LIBRARY): "SOURCE (= VERSION)", the source
-# package and version of the Debian package that holds LIBRARY as the
-# build's compiler (CPACK_PELMO14_CXX) links it, as dpkg knows them now.
-function(pelmo14_linked_source var library)
-  pelmo14_linked_package(owner "${CPACK_PELMO14_CXX}" ${library})
-  execute_process(COMMAND dpkg-query -W "-f=\${source:Package} (= \${source:Version})" "${owner}"
-                  OUTPUT_VARIABLE source COMMAND_ERROR_IS_FATAL ANY)
-  set(${var} "${source}" PARENT_SCOPE)
-endfunction()
-
-# pelmo14_built_using(VAR): the control fields that name what the program
-# holds statically (Debian policy 7.8): the C library, whose licence asks
-# that its source be kept, in Built-Using; GCC's runtime libraries, under
-# its runtime exception, in Static-Built-Using.
-function(pelmo14_built_using var)
-  pelmo14_linked_source(c_library libc.a)
-  set(runtime)
-  foreach(library IN ITEMS libstdc++.a libgcc.a libgcc_eh.a)
-    pelmo14_linked_source(source ${library})
-    list(APPEND runtime "${source}")
-  endforeach()
-  list(REMOVE_DUPLICATES runtime)
-  list(JOIN runtime ", " runtime)
-  set(${var} "Built-Using: ${c_library}\nStatic-Built-Using: ${runtime}\n" PARENT_SCOPE)
-endfunction()
-
-# pelmo14_repack_deb(PACKAGE): the package with its Installed-Size counted
-# from its files and what it holds statically named, packed again.
-function(pelmo14_repack_deb package)
-  set(work "${package}.members")
-  file(REMOVE_RECURSE "${work}")
-  file(MAKE_DIRECTORY "${work}/control" "${work}/data")
-  execute_process(COMMAND ar t "${package}" OUTPUT_VARIABLE members OUTPUT_STRIP_TRAILING_WHITESPACE
-                  COMMAND_ERROR_IS_FATAL ANY)
-  string(REPLACE "\n" ";" members "${members}")
-  execute_process(COMMAND ar x "${package}" WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(COMMAND tar -xpzf "${work}/data.tar.gz" -C "${work}/data" COMMAND_ERROR_IS_FATAL ANY)
-  pelmo14_installed_size(kib "${work}/data")
-  pelmo14_tar_members(control_members "${work}/control.tar.gz")
-  execute_process(COMMAND tar -xpzf "${work}/control.tar.gz" -C "${work}/control" COMMAND_ERROR_IS_FATAL ANY)
-  file(READ "${work}/control/control" control)
-  string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control "${control}")
-  # A package whose build names no compiler holds no program of ours (the
-  # repacking's own test packs such a one); check-deb.sh wants the fields
-  # in every package of the project.
-  if(CPACK_PELMO14_CXX)
-    pelmo14_built_using(fields)
-    string(REPLACE "\nDescription: " "\n${fields}Description: " control "${control}")
-  endif()
-  file(WRITE "${work}/control/control" "${control}")
-  pelmo14_pack_tar("${work}/control.tar.gz" "${work}/control" "${control_members}")
-  file(REMOVE "${package}")
-  execute_process(COMMAND ar rcD "${package}" ${members} WORKING_DIRECTORY "${work}"
-                  COMMAND_ERROR_IS_FATAL ANY)
-  file(REMOVE_RECURSE "${work}")
-endfunction()
-
 # pelmo14_repack_tar(ARCHIVE): the archive with its members sorted by name.
 function(pelmo14_repack_tar archive)
   set(work "${archive}.members")
@@ -128,9 +46,7 @@ function(pelmo14_repack_tar archive)
 endfunction()
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
-  if(package MATCHES "\\.deb$")
-    pelmo14_repack_deb("${package}")
-  elseif(package MATCHES "\\.tar\\.gz$")
+  if(package MATCHES "\\.tar\\.gz$")
     pelmo14_repack_tar("${package}")
   elseif(package MATCHES "\\.zip$")
     execute_process(COMMAND "${CPACK_PELMO14_PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/sort-zip.py" "${package}"

@@ -32,19 +32,9 @@ PATH=$PATH:/usr/sbin:/sbin
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 source "$source_dir/tests/readme.sh"
 source "$source_dir/tests/toolchain.sh"
+source "$source_dir/tests/mirror.sh"
 suite=trixie
 
-# mirror ETC_APT: the first mirror that the apt sources in ETC_APT name,
-# in deb822 files or else in the one-line list, whichever the machine
-# has; a folder with neither ends the script.
-mirror() {
-    local found
-    found=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' "$1"/sources.list.d/*.sources 2>/dev/null || true)
-    [ -n "$found" ] ||
-        found=$(sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\).*/\2/p' "$1/sources.list" 2>/dev/null || true)
-    [ -n "$found" ] || { echo "FAIL: no mirror in the apt sources of $1" >&2; exit 1; }
-    echo "${found%%$'\n'*}"
-}
 case "${1:-}" in
 --tree | --run) ;;
 "" | -*) echo "usage: debian13.sh SOURCE RECORD | --run DIR COMMAND... | --tree" >&2; exit 2 ;;
@@ -58,6 +48,14 @@ need newuidmap uidmap
 need unshare util-linux
 needs=$(readme_default_packages "$source_dir/README.md")
 [ -n "$needs" ] || { echo "FAIL: no line of packages for the default workflow in the README"; exit 1; }
+# What dpkg-buildpackage needs for the Debian 13 platforms' packages: the
+# package's Build-Depends (of each the first choice, without its version,
+# and none that a build profile asks for: the README's line holds those)
+# and build-essential, which Debian 13's dpkg-buildpackage wants too.
+needs+=" build-essential $(awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
+        on && /^ / { print; next } { on = 0 }' "$source_dir/debian/control" |
+    tr -d '\n' | tr ',' '\n' | sed 's/([^)]*)//g' | grep -v '<' | sed 's/|.*//; s/:native//; s/ //g' |
+    sed 's/^debhelper-compat$/debhelper/' | grep . | tr '\n' ' ')"
 platforms=$(python3 "$source_dir/tests/presets.py" --file "$source_dir/CMakePresets.json" debian13) || exit 1
 while read -r _ toolchain; do
     [ -n "$toolchain" ] || continue

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The test command: every workflow preset of CMakePresets.json (those of
-# the platforms whose tools come from Debian 13 in the Debian 13 tree,
-# tests/debian13.sh) and the source archive's check on Debian 13, then the
-# rebuild check, which compares with what they built. A failing step does
+# The test command: every workflow preset of CMakePresets.json but those
+# of the Linux platforms, whose Debian packages dpkg-buildpackage builds
+# and tests in their place (tests/checks/package-deb.sh); this machine's
+# package, then its autopkgtest run; the source archive's check on Debian
+# 13; then the rebuild check, which compares with what they built. Those
+# of the platforms whose tools come from Debian 13 run in the Debian 13
+# tree (tests/debian13.sh). A failing step does
 # not stop the run: every step runs, each timed, its output shown whole
 # when it ends (its log is kept in build/run-all/), and the run ends with
 # the names of the steps that failed and, on its last line, the count of
@@ -39,14 +42,26 @@ if [ "$#" -gt 0 ]; then
     steps=("$@")
     groups=("$(seq -s ' ' 0 $(($# - 1)))")
 else
-    declare -A group_of
+    declare -A group_of toolchain_of
+    source tests/toolchain.sh
     builds=$(python3 tests/presets.py builds) || exit 1
+    while read -r name file; do
+        toolchain_of[$name]=$file
+    done < <(python3 tests/presets.py toolchains)
     [ -n "$builds" ] || { echo "no workflow preset in CMakePresets.json"; exit 1; }
+    # Each Linux platform (a toolchain file that names a Debian
+    # architecture): its package in place of its workflow.
     newer=" $(python3 tests/presets.py debian13 | cut -d' ' -f1 | tr '\n' ' ') "
     while read -r name folder script; do
+        configure=$folder
         workflow="cmake --workflow --preset $name"
         [ -z "$script" ] || workflow="bash $script $name"
-        if [[ "$newer" == *" $folder "* ]]; then
+        file=${toolchain_of[$folder]:--}
+        if [ "$file" != - ] && arch=$(toolchain_setting PELMO14_DEB_ARCH "$file") && [ -n "$arch" ]; then
+            workflow="bash tests/checks/package-deb.sh $arch"
+            folder=deb-$arch
+        fi
+        if [[ "$newer" == *" $configure "* ]]; then
             steps+=("bash tests/debian13.sh --run . $workflow")
         else
             steps+=("$workflow")
@@ -57,6 +72,8 @@ else
         fi
         groups[${group_of[$folder]}]+=" $((${#steps[@]} - 1))"
     done <<<"$builds"
+    steps+=("bash tests/checks/package-deb.sh" "bash tests/checks/autopkgtest.sh")
+    groups+=("$((${#steps[@]} - 2)) $((${#steps[@]} - 1))")
     steps+=("bash tests/checks/distcheck.sh")
     groups+=("$((${#steps[@]} - 1))")
     steps+=("bash tests/checks/rebuild-check.sh --reuse-builds")
@@ -103,11 +120,6 @@ done
 
 show_packages() {
     local folder zip report
-    for report in build/*/check-deb.txt; do
-        [ -f "$report" ] || continue
-        echo "== $report"
-        cat "$report"
-    done
     for folder in build/*/package; do
         [ -d "$folder" ] || continue
         echo "== $folder"

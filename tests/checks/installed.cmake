@@ -1,5 +1,5 @@
 # The installed program: its manual page (linted, shown, and its examples
-# run against the built program), the install tree, and the Debian package.
+# run against the built program) and the install tree.
 # A cross-built program runs through its emulator; what does not depend on
 # the program's machine is checked by the native build alone. The checks
 # of the release judge what is shipped, not the program's behaviour: they
@@ -17,15 +17,6 @@ add_test(NAME install_tree
 # report leaves them out, as in the end-to-end suite.
 set_tests_properties(man_examples readme_example install_tree PROPERTIES ENVIRONMENT
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/e2e/lsan.supp:print_suppressions=0")
-
-# The package comes from a static release build.
-if(PELMO14_STATIC AND NOT PELMO14_SANITIZE)
-  add_test(NAME package_deb
-           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/checks/check-deb.sh ${CMAKE_BINARY_DIR}
-                   ${CMAKE_CXX_COMPILER} ${runner})
-  set_tests_properties(package_deb PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS full
-                       ENVIRONMENT "READELF=${CMAKE_READELF};NM=${CMAKE_NM}")
-endif()
 
 if(CMAKE_CROSSCOMPILING)
   return()

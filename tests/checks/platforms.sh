@@ -3,8 +3,9 @@
 # about them must follow. Checks that
 #   - the README has its test command and its install line;
 #   - every toolchain file in cmake/ is some configure preset's, and that
-#     preset has a workflow of its own name that configures, builds, tests
-#     and packages it;
+#     preset has a workflow of its own name that configures, builds and
+#     tests it, and for Windows packages it (a Linux platform's Debian
+#     package is dpkg-buildpackage's: debian/);
 #   - the install line's list of packages (tests/packages.txt) holds what
 #     each toolchain file's platform needs (tests/toolchain.sh), but for
 #     the platforms whose tools come from Debian 13 (the Debian 13 tree
@@ -99,9 +100,11 @@ for toolchain in cmake/linux-*.cmake cmake/mingw-w64-*.cmake; do
         problem "no configure preset builds with $toolchain"
         continue
     fi
+    steps="configure build test package"
+    [ -z "$(toolchain_setting PELMO14_DEB_ARCH "$file")" ] || steps="configure build test"
     for name in $preset; do
-        grep -qx "$name configure build test package" <<<"$workflows" ||
-            problem "workflow $name does not configure, build, test and package $name"
+        grep -qx "$name $steps" <<<"$workflows" ||
+            problem "workflow $name does not ${steps// /, } $name, and no more"
     done
 done
 

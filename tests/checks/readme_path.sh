@@ -11,18 +11,14 @@
 set -euo pipefail
 source "$(dirname "$0")/need.sh"
 need dpkg-deb dpkg # the package is unpacked with it
+need dpkg-buildpackage dpkg-dev
+need dh debhelper
 source_dir=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/src" "$scratch/home"
+mkdir -p "$scratch/home"
 
-# The files a clone has: git's own list, or, in an unpacked source archive,
-# everything but build folders.
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    (cd "$source_dir" && git ls-files -z | tar --null -T - -cf -) | tar -xf - -C "$scratch/src"
-else
-    (cd "$source_dir" && tar --exclude=./build -cf - .) | tar -xf - -C "$scratch/src"
-fi
+bash "$source_dir/tests/checks/source-copy.sh" "$source_dir" "$scratch/src"
 
 source "$source_dir/tests/readme.sh"
 dialogue=$source_dir/tests/checks/dialogue.sh
@@ -41,7 +37,13 @@ bash "$dialogue" bash -c "$run_command"
 cmake --preset release -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >"$scratch/log" 2>&1 ||
     { cat "$scratch/log"; echo "FAIL: the release preset needs GoogleTest or the benchmark library"; exit 1; }
+# The package is built with every processor; a Debian user's build takes
+# the same steps.
+export DEB_BUILD_OPTIONS=parallel=$(nproc)
 for command in "${install_commands[@]}"; do
+    # What a sudo line installs, the test command's install line has
+    # installed already (tests/install.sh).
+    [ "${command#sudo }" = "$command" ] || { echo "== (installed already) $command"; continue; }
     echo "== $command"
     bash -c "$command" >"$scratch/log" 2>&1 || { cat "$scratch/log"; echo "FAIL: $command"; exit 1; }
 done
@@ -49,7 +51,7 @@ done
 installed=$HOME/.local/bin/pelmo14
 [ -x "$installed" ] || { echo "FAIL: nothing installed at ~/.local/bin/pelmo14"; exit 1; }
 bash "$dialogue" "$installed"
-mapfile -t debs < <(find build/*/package -maxdepth 1 -name 'pelmo14_*.deb')
+mapfile -t debs < <(find .. -maxdepth 1 -name 'pelmo14_*.deb')
 [ "${#debs[@]}" -eq 1 ] || { echo "FAIL: ${#debs[@]} packages made"; exit 1; }
 echo "== ${debs[0]}"
 bash tests/checks/run-unpacked.sh "${debs[0]}"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds every artefact twice and compares them byte for byte: for each
-# package preset of CMakePresets.json (every platform's package and the
-# source archive), the program of the build it packages and everything its
+# package preset of CMakePresets.json (the Windows zips and the source
+# archive), the program of the build it packages and everything its
 # package folder holds (packages, SHA256SUMS, which sha256sum -c must
-# accept in both copies).
+# accept in both copies); and the Debian packages of this machine and of
+# one other (arm64), made by tests/checks/package-deb.sh.
 # Each copy is a clone of the committed HEAD in a folder of its own; the
 # second is made at least a minute after the first (PELMO14_APART_SECONDS
 # sets another wait, for the check's own rows), under umask 077 and
@@ -18,9 +19,15 @@
 # must be HEAD's, with no other file beside them but build/ (the source
 # archive would hold it): its build folders as the workflows left them
 # (the test command runs this after them, so only what no workflow builds
-# is built here, and every package is made again). That they match a clone
-# built without tests shows too that the tests change nothing in what is
+# is built here, and every package but the Debian ones, which the test
+# command's steps made, is made again). That they match a clone built
+# without tests shows too that the tests change nothing in what is
 # shipped.
+# Last, reprotest builds this machine's Debian package twice more, from a
+# clone, with each variation it makes as an ordinary user (time, locale,
+# build path, umask, kernel, ASLR, processors, time zone, host name...):
+# all but another user and group, which need sudo, and another file
+# order, which needs disorderfs (FUSE).
 # Stops at the first configure, build or package step that fails, with
 # that step's log.
 # Usage: rebuild-check.sh [--reuse-builds]
@@ -52,6 +59,8 @@ if [ "$reuse" -eq 1 ] && [ -n "$others" ]; then
 fi
 mapfile -t packages < <(python3 "$source_dir/tests/presets.py" --file "$source_dir/CMakePresets.json" packages)
 [ "${#packages[@]}" -gt 0 ] || { echo "FAIL: no package preset in CMakePresets.json"; exit 1; }
+# The Debian packages compared: this machine's, and one cross-built.
+deb_arches=("$(dpkg --print-architecture)" arm64)
 # The configure presets that the packages come from, each once.
 mapfile -t configures < <(printf '%s\n' "${packages[@]}" | cut -d' ' -f2 | awk '!seen[$0]++')
 
@@ -100,6 +109,11 @@ build_packages() {
     for configure in "${configures[@]}"; do
         (cd "build/$configure/package" && step sha256sum -c SHA256SUMS)
     done
+    [ -n "${1:-}" ] || return 0
+    local arch
+    for arch in "${deb_arches[@]}"; do
+        step env DEB_BUILD_OPTIONS=nocheck bash tests/checks/package-deb.sh "$arch"
+    done
 }
 
 # Clones HEAD into $1 and builds everything there.
@@ -117,6 +131,10 @@ artefacts() {
     for configure in "${configures[@]}"; do
         (cd "$1" && find "build/$configure" -maxdepth 1 -type f \( -name pelmo14 -o -name pelmo14.exe \) &&
             find "build/$configure/package" -maxdepth 1 -type f) | sort
+    done
+    local arch
+    for arch in "${deb_arches[@]}"; do
+        (cd "$1" && find "build/deb-$arch" -maxdepth 1 -name "pelmo14_*_$arch.deb")
     done
 }
 
@@ -149,4 +167,13 @@ if [ "$second_listed" != "$(printf '%s\n' "${listed[@]}")" ]; then
     diff <(printf '%s\n' "${listed[@]}") <(echo "$second_listed") || true
     exit 1
 fi
-bash "$source_dir/tests/checks/compare-builds.sh" "$first_copy" "$second_copy" "${listed[@]}"
+bash "$source_dir/tests/checks/compare-builds.sh" "$first_copy" "$second_copy" "${listed[@]}" || exit 1
+
+source "$source_dir/tests/checks/need.sh"
+need reprotest reprotest
+need faketime faketime
+echo "== reprotest, in a clone: $work/reprotest"
+step git clone -q "$source_dir" "$work/reprotest"
+(cd "$work/reprotest" && git checkout -q "$commit" &&
+    DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" reprotest --min-cpus="$(nproc)" \
+        --vary=-user_group,-fileordering . -- null) || { echo "FAIL: reprotest"; exit 1; }

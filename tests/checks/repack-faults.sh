@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # The packages' repacking (packaging/repack.cmake, sort-zip.py), fed what
 # a filesystem and a packer do to cpack: a small project packed as a
-# Debian package, a tar.gz and a zip, twice, its files installed in one
+# tar.gz and a zip, twice, its files installed in one
 # order and then the other, on a tmpfs (which lists a folder in the order
 # its files were made), by a packer who is not root.
 # Usage: repack-faults.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$(cd "$1" && pwd)
 source "$(dirname "$0")/need.sh"
-need dpkg-deb dpkg
 source "$(dirname "$0")/row.sh"
 project=$scratch/project
 mkdir -p "$project"
@@ -25,9 +24,7 @@ endforeach()
 install(FILES d.txt DESTINATION share/repack)
 set(CPACK_PACKAGE_NAME repack)
 set(CPACK_PACKAGE_VERSION 1.0)
-set(CPACK_PACKAGE_CONTACT "repack <repack@invalid>")
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE all)
-set(CPACK_GENERATOR DEB TGZ ZIP)
+set(CPACK_GENERATOR TGZ ZIP)
 set(CPACK_PACKAGE_FILE_NAME repack)
 set(CPACK_POST_BUILD_SCRIPTS ${REPACK})
 set(CPACK_PELMO14_PYTHON python3)
@@ -60,22 +57,12 @@ compare() {
     row "$1" --passes-line "$2" --only -- \
         sh -c 'cmp -s "$1" "$2" && echo same || echo different' compare "$scratch/$3" "$scratch/$4"
 }
-compare "a Debian package of either order" same first/repack.deb second/repack.deb
 compare "a tar.gz of either order" same first/repack.tar.gz second/repack.tar.gz
 compare "a zip of either order" same first/repack.zip second/repack.zip
 compare "without the repacking, a tar.gz of either order differs" different \
     plain-first/repack.tar.gz plain-second/repack.tar.gz
 compare "without the repacking, a zip of either order differs" different \
     plain-first/repack.zip plain-second/repack.zip
-# Three folders (usr, usr/share, usr/share/repack), files of 1, 1500 and
-# 3000 bytes and a link: 3 + 1 + 2 + 3 + 1 KiB.
-row "Installed-Size counts the files alone" --passes-line "10" --only -- \
-    dpkg-deb -f "$scratch/first/repack.deb" Installed-Size
-row "without the repacking, Installed-Size is another" --passes-line "not 10" --only -- \
-    sh -c '[ "$(dpkg-deb -f "$1" Installed-Size)" = 10 ] || echo "not 10"' size "$scratch/plain-first/repack.deb"
-# Each member's owner, once.
-row "the Debian package's members are root's" --passes-line "root/root" --only -- \
-    sh -c 'dpkg-deb --fsys-tarfile "$1" | tar -tv | awk "{ print \$2 }" | sort -u' owners "$scratch/first/repack.deb"
 row "the tar.gz members are root's" --passes-line "root/root" --only -- \
     sh -c 'tar -tvzf "$1" | awk "{ print \$2 }" | sort -u' owners "$scratch/first/repack.tar.gz"
 row "the tar.gz members sorted by name" --passes-line "repack/share/repack/a.txt" --only -- \

@@ -24,10 +24,10 @@ check() {
 check "the manual page's title" \
     "$(sed -n 's/^\.TH .* "pelmo14 \([^"]*\)".*/\1/p' "$source_dir/man/pelmo14.1")"
 check "the changelog's top entry" \
-    "$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Version)"
+    "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)"
 # The manual page's date is its release's: the changelog's top entry's.
 page_date=$(sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p' "$source_dir/man/pelmo14.1")
-release_date=$(date -u -d "$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Date)" +%F)
+release_date=$(date -u -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)" +%F)
 if [ "$page_date" != "$release_date" ]; then
     echo "FAIL: the manual page's date is ${page_date:-missing}, the changelog's top entry's $release_date"
     failed=1
