@@ -6,7 +6,10 @@
 # accept in both copies); and the Debian packages of this machine and of
 # one other (arm64), made by tests/checks/package-deb.sh.
 # Each copy is a clone of the committed HEAD in a folder of its own; the
-# second is made at least a minute after the first (PELMO14_APART_SECONDS
+# second is made at least a minute after the first, so that no time but
+# the one every package is stamped with, the date of the changelog's top
+# entry (debian/changelog: SOURCE_DATE_EPOCH, as dpkg-buildpackage sets
+# it), can pass unseen (PELMO14_APART_SECONDS
 # sets another wait, for the check's own rows), under umask 077 and
 # another time zone; both are of the commit that HEAD named when the check
 # started, and built-apart.sh shows that each of the second copy's build
