@@ -1,7 +1,8 @@
 # A Linux build with one of Debian's cross compilers (g++-TRIPLET), for a
 # machine of another processor or data model. The including toolchain file
 # names the GNU triplet (PELMO14_TRIPLET), the processor, the Debian
-# architecture that the package declares (PELMO14_DEB_ARCH) and the
+# architecture whose package it builds (PELMO14_DEB_ARCH, by which
+# debian/rules picks the toolchain file for dpkg-buildpackage -a) and the
 # user-mode emulator that runs the programs here (qemu-CPU-static of
 # Debian's qemu-user-static, or Debian 13's qemu-CPU).
 # Its preset links the program and the test programs statically, so that

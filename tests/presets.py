@@ -3,8 +3,8 @@
 rebuild check need of it, one item to a line.
 
     presets.py [--file PRESETS] packages
-        each package preset and the configure preset it packages ("deb
-        release", "source release"): every platform's package and the
+        each package preset and the configure preset it packages
+        ("windows windows", "source release"): the Windows zips and the
         source archive
     presets.py [--file PRESETS] toolchains
         each configure preset and its toolchain file, relative to the
@@ -14,7 +14,7 @@ rebuild check need of it, one item to a line.
         vendor field {"pelmo14": {"debian": 13}}) and its toolchain file:
         it is built and tested in the Debian 13 tree
     presets.py [--file PRESETS] workflows
-        each workflow preset and its steps' types ("linux-arm64 configure
+        each workflow preset and its steps' types ("windows configure
         build test package")
     presets.py [--file PRESETS] builds
         each workflow preset and the configure preset of its first step,
