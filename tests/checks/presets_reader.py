@@ -42,7 +42,7 @@ PRESETS = {
         {"name": "newest", "steps": [{"type": "configure", "name": "newer"}]},
     ],
     "packagePresets": [
-        {"name": "there", "configurePreset": "there", "generators": ["DEB"]},
+        {"name": "there", "configurePreset": "there", "generators": ["ZIP"]},
         {"name": "also-here", "configurePreset": "here", "generators": ["TGZ"]},
         {"name": "source", "configurePreset": "here", "configFile": "CPackSourceConfig.cmake"},
     ],
