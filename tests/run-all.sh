@@ -119,7 +119,7 @@ for number in "${after[@]}"; do
 done
 
 show_packages() {
-    local folder zip report
+    local folder zip
     for folder in build/*/package; do
         [ -d "$folder" ] || continue
         echo "== $folder"
