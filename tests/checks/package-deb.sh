@@ -45,11 +45,12 @@ failed=0
 # step NAME COMMAND...: COMMAND as one case of the record, its output in
 # build/deb-ARCH/NAME.log and here.
 step() {
-    local name=$1 status=0
+    local name=$1 status=0 start=$SECONDS
     shift
     echo "== $name: $*"
     "$@" >"$out/$name.log" 2>&1 || status=$?
     cat "$out/$name.log"
+    echo "== $name: status $status, $((SECONDS - start)) s"
     record_case "deb $arch: $name" "$status"
     [ "$status" -eq 0 ] || failed=1
     return "$status"
