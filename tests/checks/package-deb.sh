@@ -62,7 +62,8 @@ if [ "$arch" = "$native" ]; then
 else
     options+=(-a "$arch")
 fi
-export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)"
+processors=$(nproc)
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$processors"
 if ! step dpkg-buildpackage bash -c 'cd "$1" && shift && dpkg-buildpackage "$@"' build "$copy" "${options[@]}"; then
     cp "$build/test-results/ctest.xml" "$out/test-results/ctest.xml" 2>/dev/null
     record_write "$out/test-results/package.xml"

@@ -39,7 +39,8 @@ cmake --preset release -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
     { cat "$scratch/log"; echo "FAIL: the release preset needs GoogleTest or the benchmark library"; exit 1; }
 # The package is built with every processor; a Debian user's build takes
 # the same steps.
-export DEB_BUILD_OPTIONS=parallel=$(nproc)
+processors=$(nproc)
+export DEB_BUILD_OPTIONS=parallel=$processors
 for command in "${install_commands[@]}"; do
     # What a sudo line installs, the test command's install line has
     # installed already (tests/install.sh).
