@@ -22,20 +22,24 @@ function(pelmo14_e2e_suite)
   cmake_path(GET dir PARENT_PATH tests_dir)
   cmake_path(GET tests_dir PARENT_PATH source_dir)
   set(sources ${dir}/run_program.cpp ${dir}/dialogue_test.cpp ${dir}/faults_test.cpp
-              ${dir}/interactive_test.cpp ${dir}/raising_points_test.cpp)
+              ${dir}/interactive_test.cpp ${dir}/raising_points_test.cpp
+              ${tests_dir}/support/source_dir.cpp)
   if(E_WINDOWS_TEXT)
     list(APPEND sources ${dir}/windows_test.cpp)
   endif()
   add_executable(e2e_tests ${sources})
   target_link_libraries(e2e_tests PRIVATE pelmo14_warnings GTest::gtest_main util)
   target_include_directories(e2e_tests PRIVATE ${dir}/../support ${source_dir})
-  # The program's and the runner's paths go into run_program.cpp alone:
-  # every other file compiles the same for each program of one kind, which
-  # a compiler cache (PELMO14_CCACHE, the cross builds) then serves.
+  # The program's and the runner's paths go into run_program.cpp alone, the
+  # source folder into source_dir.cpp: every other file compiles the same
+  # for each program of one kind, from any source folder, which a compiler
+  # cache (PELMO14_CCACHE, the cross builds) then serves.
   set_property(SOURCE ${dir}/run_program.cpp APPEND PROPERTY COMPILE_DEFINITIONS
                PELMO14_BINARY="${E_PROGRAM}" PELMO14_RUNNER="${E_RUNNER}")
+  set_property(SOURCE ${tests_dir}/support/source_dir.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+               PELMO14_SOURCE_DIR="${source_dir}")
   target_compile_definitions(e2e_tests PRIVATE
-    PELMO14_WINDOWS_TEXT=$<BOOL:${E_WINDOWS_TEXT}> PELMO14_SOURCE_DIR="${source_dir}"
+    PELMO14_WINDOWS_TEXT=$<BOOL:${E_WINDOWS_TEXT}>
     $<$<BOOL:${E_DYNAMIC}>:PELMO14_DYNAMIC_BINARY="${E_DYNAMIC}">
     $<$<BOOL:${E_SHIM}>:REFUSE_MALLOC_SHIM="${E_SHIM}">
     $<$<BOOL:${PELMO14_SANITIZE}>:PELMO14_SANITIZE>

@@ -22,11 +22,10 @@
 
 #include "source_position.hpp"
 
-#if !defined(PELMO14_SOURCE_DIR)
-#error "PELMO14_SOURCE_DIR must name the source folder"
-#endif
-
 namespace pelmo14::test {
+
+// The source folder (source_dir.cpp).
+extern const char* const Source_Dir;
 
 enum class Raising_Point {
     Char_Read,      // Getc, the character Get, Skip_Line: a failed read
@@ -108,7 +107,7 @@ inline std::string Base_Name(const std::string& Path)
 inline std::vector<std::string> Lines_Of(const std::string& Source)
 {
     std::vector<std::string> Lines{""};
-    std::ifstream In(std::string(PELMO14_SOURCE_DIR) + "/" + Source);
+    std::ifstream In(std::string(Source_Dir) + "/" + Source);
     for (std::string Line; std::getline(In, Line);) {
         Lines.push_back(Line);
     }
