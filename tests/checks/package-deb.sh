@@ -39,6 +39,13 @@ copy=$out/pelmo14-$version
 rm -rf "$out"
 bash "$here/source-copy.sh" "$source_dir" "$copy" || exit 1
 [ -z "$control" ] || cp "$control" "$copy/debian/control"
+# A cross build compiles its end-to-end suite for this machine through the
+# compiler cache of the checkout's builds (tests/e2e/), with the copy's
+# paths taken as relative ones, so that the suite is compiled whole once,
+# not once for each package.
+mkdir -p "$source_dir/build/host-ccache" "$copy/build"
+ln -s "$source_dir/build/host-ccache" "$copy/build/host-ccache"
+export CCACHE_BASEDIR=$copy
 build=$copy/build/debian
 failed=0
 
