@@ -17,6 +17,12 @@ source "$here/need.sh"
 need autopkgtest autopkgtest
 need mmdebstrap mmdebstrap
 need newuidmap uidmap
+user=$(id -un)
+for file in /etc/subuid /etc/subgid; do
+    grep -q "^$user:" "$file" 2>/dev/null ||
+        { echo "FAIL: $user has no subordinate ids in $file, which the unshare server needs" \
+            "(sudo bash tests/install.sh gives them)"; exit 1; }
+done
 source "$source_dir/tests/mirror.sh"
 source "$here/record.sh"
 arch=$(dpkg --print-architecture)
