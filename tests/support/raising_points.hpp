@@ -20,12 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "source_dir.hpp"
 #include "source_position.hpp"
 
 namespace pelmo14::test {
-
-// The source folder (source_dir.cpp).
-extern const char* const Source_Dir;
 
 enum class Raising_Point {
     Char_Read,      // Getc, the character Get, Skip_Line: a failed read
