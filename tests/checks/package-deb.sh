@@ -71,15 +71,17 @@ else
 fi
 processors=$(nproc)
 export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$processors"
-if ! step dpkg-buildpackage bash -c 'cd "$1" && shift && dpkg-buildpackage "$@"' build "$copy" "${options[@]}"; then
-    cp "$build/test-results/ctest.xml" "$out/test-results/ctest.xml" 2>/dev/null
+built=0
+step dpkg-buildpackage bash -c 'cd "$1" && shift && dpkg-buildpackage "$@"' build "$copy" "${options[@]}" || built=$?
+# CTest's record of the package's tests, whether they passed or not.
+mkdir -p "$out/test-results"
+[ ! -f "$build/test-results/ctest.xml" ] || cp "$build/test-results/ctest.xml" "$out/test-results/ctest.xml"
+if [ "$built" -ne 0 ]; then
     record_write "$out/test-results/package.xml"
     exit 1
 fi
 deb=$out/pelmo14_${version}_$arch.deb
-if [ -f "$build/test-results/ctest.xml" ]; then
-    mkdir -p "$out/test-results"
-    cp "$build/test-results/ctest.xml" "$out/test-results/ctest.xml"
+if [ -f "$out/test-results/ctest.xml" ]; then
     step release-checks ctest --test-dir "$build" --output-on-failure -L '^full$' \
         --output-junit "$out/test-results/full.xml"
 fi
