@@ -49,13 +49,13 @@ else
         toolchain_of[$name]=$file
     done < <(python3 tests/presets.py toolchains)
     [ -n "$builds" ] || { echo "no workflow preset in CMakePresets.json"; exit 1; }
-    # Each Linux platform (a toolchain file that names a Debian
-    # architecture): its package in place of its workflow.
     newer=" $(python3 tests/presets.py debian13 | cut -d' ' -f1 | tr '\n' ' ') "
     while read -r name folder script; do
         configure=$folder
         workflow="cmake --workflow --preset $name"
         [ -z "$script" ] || workflow="bash $script $name"
+        # Each Linux platform (a toolchain file that names a Debian
+        # architecture): its package in place of its workflow.
         file=${toolchain_of[$folder]:--}
         if [ "$file" != - ] && arch=$(toolchain_setting PELMO14_DEB_ARCH "$file") && [ -n "$arch" ]; then
             workflow="bash tests/checks/package-deb.sh $arch"

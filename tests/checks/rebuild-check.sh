@@ -27,10 +27,9 @@
 # without tests shows too that the tests change nothing in what is
 # shipped.
 # Last, reprotest builds this machine's Debian package twice more, from a
-# clone, with each variation it makes as an ordinary user (time, locale,
-# build path, umask, kernel, ASLR, processors, time zone, host name...):
-# all but another user and group, which need sudo, and another file
-# order, which needs disorderfs (FUSE).
+# clone, with each variation it makes as an ordinary user: all but another
+# user and group, which need sudo, and another file order, which needs
+# disorderfs (FUSE).
 # Stops at the first configure, build or package step that fails, with
 # that step's log.
 # Usage: rebuild-check.sh [--reuse-builds]
