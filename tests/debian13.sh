@@ -3,7 +3,8 @@
 # mmdebstrap makes from Debian's packages: the packages of the README's
 # line for the default workflow, and for each platform whose
 # tools come from Debian 13 (tests/presets.py debian13) its cross compiler
-# and what runs its programs (tests/toolchain.sh). Two uses:
+# and what runs its programs (tests/toolchain.sh), and the Debian
+# package's build dependencies (apt-get build-dep). Two uses:
 #   - SOURCE RECORD: the default workflow on a copy of SOURCE, outside any
 #     git checkout, with that release's compiler, analysers and tools; the
 #     default preset's CTest record is copied to RECORD;
@@ -48,14 +49,6 @@ need newuidmap uidmap
 need unshare util-linux
 needs=$(readme_default_packages "$source_dir/README.md")
 [ -n "$needs" ] || { echo "FAIL: no line of packages for the default workflow in the README"; exit 1; }
-# What dpkg-buildpackage needs for the Debian 13 platforms' packages: the
-# package's Build-Depends (of each the first choice, without its version,
-# and none that a build profile asks for: the README's line holds those)
-# and build-essential, which Debian 13's dpkg-buildpackage wants too.
-needs+=" build-essential $(awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
-        on && /^ / { print; next } { on = 0 }' "$source_dir/debian/control" |
-    tr -d '\n' | tr ',' '\n' | sed 's/([^)]*)//g' | grep -v '<' | sed 's/|.*//; s/:native//; s/ //g' |
-    sed 's/^debhelper-compat$/debhelper/' | grep . | tr '\n' ' ')"
 platforms=$(python3 "$source_dir/tests/presets.py" --file "$source_dir/CMakePresets.json" debian13) || exit 1
 while read -r _ toolchain; do
     [ -n "$toolchain" ] || continue
@@ -83,7 +76,9 @@ remove() {
 mkdir -p "$(dirname "$work")"
 exec 9>"$work.lock"
 flock 9
-if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $architectures $packages" ]; then
+# The tree is made again when debian/control changes too.
+control=$(sha256sum <"$source_dir/debian/control" | cut -d' ' -f1)
+if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $architectures $packages $control" ]; then
     remove "$work"
     mkdir -p "$root"
     echo "== mmdebstrap $suite, $architectures ($packages)"
@@ -91,10 +86,14 @@ if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $architectures $packages" 
     # The kernel's package makes an initramfs as it is installed, which
     # nothing boots (tests/windows/machine.sh makes its own): one of no
     # modules, the least work.
+    export PELMO14_CONTROL=$source_dir/debian/control
     mmdebstrap --quiet --mode=unshare --variant=apt --format=tar --architectures="$architectures" \
         --setup-hook='mkdir -p "$1/etc/initramfs-tools/conf.d" &&
             echo MODULES=list >"$1/etc/initramfs-tools/conf.d/modules.conf"' \
         --include="$packages" \
+        --customize-hook='mkdir -p "$1/tmp/pelmo14/debian" && cp "$PELMO14_CONTROL" "$1/tmp/pelmo14/debian/"' \
+        --customize-hook='chroot "$1" apt-get build-dep --yes --no-install-recommends /tmp/pelmo14' \
+        --customize-hook='rm -rf "$1/tmp/pelmo14"' \
         "$suite" "$work/root.tar" "$mirror" ||
         { echo "FAIL: mmdebstrap could not make the Debian 13 tree"; exit 1; }
     # Device nodes cannot be made by the user: /dev is the machine's,
@@ -102,7 +101,7 @@ if [ "$(cat "$work/packages" 2>/dev/null)" != "$suite $architectures $packages" 
     tar -xf "$work/root.tar" -C "$root" --no-same-owner --exclude='./dev/*' ||
         { echo "FAIL: the Debian 13 tree would not unpack"; exit 1; }
     rm -f "$work/root.tar"
-    echo "$suite $architectures $packages" >"$work/packages"
+    echo "$suite $architectures $packages $control" >"$work/packages"
     echo "made in $(($(date +%s) - start)) s"
 fi
 flock -u 9
